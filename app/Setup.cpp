@@ -1,0 +1,31 @@
+#include "app/Setup.h"
+
+#include <GL/glu.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+void Reshape(int Width, int Height)
+{
+    glViewport(0, 0, Width, Height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    // A minimised window reports a height of 0; treat it as 1 rather than divide by zero.
+    const double SafeHeight = Height > 0 ? static_cast<double>(Height) : 1.0;
+    gluPerspective(40.0, static_cast<double>(Width) / SafeHeight, 0.0001, 20.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void DepthInit()
+{
+    glEnable(GL_DEPTH_TEST);
+}
+
+void errorCallback(GLenum errorCode)
+{
+    const GLubyte *Text = gluErrorString(errorCode);
+    std::fprintf(stderr, "Quadric Error: %s\n", reinterpret_cast<const char *>(Text));
+    // A broken quadric means the figure cannot be drawn: this is a failure, not a normal exit.
+    std::exit(1);
+}

@@ -1,0 +1,25 @@
+#include <GL/glut.h>
+
+#include "app/State.h"
+#include "support/Fakes.h"
+
+void (*FakeIdleFunc)() = nullptr;
+int FakeRedisplayCount = 0;
+
+void glutIdleFunc(void (*Callback)())
+{
+    FakeIdleFunc = Callback;
+}
+
+void glutPostRedisplay()
+{
+    ++FakeRedisplayCount;
+}
+
+void ResetAll()
+{
+    ResetState();
+    FakeClockNow = 0;
+    FakeIdleFunc = nullptr;
+    FakeRedisplayCount = 0;
+}

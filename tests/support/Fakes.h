@@ -1,0 +1,15 @@
+// Stand-ins for the platform's edge, linked into the unit tests in place of the real clock and
+// toolkit: the tests set the clock and read what the code asked of the toolkit.
+#pragma once
+
+#include <cstdint>
+
+// What timeGetTime() returns.
+extern std::uint32_t FakeClockNow;
+
+// The handler last given to glutIdleFunc, and how many redraws were asked for.
+extern void (*FakeIdleFunc)();
+extern int FakeRedisplayCount;
+
+// Puts the program state to its start values and the stand-ins to a fresh start.
+void ResetAll();
