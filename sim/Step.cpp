@@ -51,10 +51,8 @@ void PlaceLeg(HopperStruct &H)
     H.Knee.Z = H.Ankle.Z + RAnkleKneeZ;
 }
 
-void MoveHopper()
+void AdvanceHopper(double h)
 {
-    static std::uint32_t PreviousTime;
-    static double DeltaTime;
     static double ZDotDot, XDotDot, YDotDot;
     static double OldHopperHipZ, OldHopperHipVelocityZ;
     static double AZ, BZ, CZ, DZ, AZDot, BZDot, CZDot, DZDot;
@@ -63,20 +61,9 @@ void MoveHopper()
     static double OldHopperHipY, OldHopperHipVelocityY;
     static double AY, BY, CY, DY, AYDot, BYDot, CYDot, DYDot;
 
-    // 1. Clock. The difference is taken as unsigned 32-bit so that a wrap of the clock still
-    // gives the true, small interval.
-    PreviousTime = CurrentTime;
-    CurrentTime = timeGetTime();
-    DeltaTime = static_cast<std::uint32_t>(CurrentTime - PreviousTime) * 0.001;
-    TimeSinceDisplayRefresh += DeltaTime;
-    TimeSinceLastInteraction += DeltaTime;
-
-    // 2. Autopilot.
-
-    // 3. Vertical motion: one Runge-Kutta step. The force law reads the hip from Hopper, so each
+    // Vertical motion: one Runge-Kutta step. The force law reads the hip from Hopper, so each
     // stage's intermediate state is written there before the next evaluation. The contact state
     // stays that of the previous step for all four stages.
-    const double h = DeltaTime;
     OldHopperHipZ = Hopper.Hip.Z;
     OldHopperHipVelocityZ = Hopper.HipVelocity.Z;
 
@@ -105,7 +92,7 @@ void MoveHopper()
     Hopper.HipVelocity.Z = OldHopperHipVelocityZ + Rk4Increment(AZDot, BZDot, CZDot, DZDot);
     Hopper.Hip.Z = OldHopperHipZ + Rk4Increment(AZ, BZ, CZ, DZ);
 
-    // 4. Height limits: below the ceiling, and never so low that the hip meets the ankle.
+    // Height limits: below the ceiling, and never so low that the hip meets the ankle.
     if (Hopper.Hip.Z > 10.0 - Hopper.TrunkLength) {
         Hopper.Hip.Z = 10.0 - Hopper.TrunkLength - 0.0001;
         Hopper.HipVelocity.Z = 0.0;
@@ -115,7 +102,7 @@ void MoveHopper()
         Hopper.HipVelocity.Z = 0.0;
     }
 
-    // 5. Contact: the foot is down once the leg is no longer than its relaxed length.
+    // Contact: the foot is down once the leg is no longer than its relaxed length.
     Hopper.Foot.Z = Hopper.Hip.Z - Hopper.EquilibriumLength;
     if (Hopper.Foot.Z > 0.0) {
         FootContact = 0;
@@ -124,7 +111,7 @@ void MoveHopper()
         FootContact = 1;
     }
 
-    // 6. Horizontal motion, only in flight: pushed (Runge-Kutta on X and Y side by side) or
+    // Horizontal motion, only in flight: pushed (Runge-Kutta on X and Y side by side) or
     // coasting. A foot on the floor holds the hopper still.
     if (ForceOn && !FootContact) {
         GetXYHorizontalForce();
@@ -185,19 +172,37 @@ void MoveHopper()
         Hopper.HipVelocity.Y = 0.0;
     }
 
-    // 7. Floor square.
+    // Floor square.
     KeepOverFloor(Hopper.Hip.X, Hopper.HipVelocity.X);
     KeepOverFloor(Hopper.Hip.Y, Hopper.HipVelocity.Y);
 
-    // 8. Leg geometry.
+    // Leg geometry.
     PlaceLeg(Hopper);
+}
 
-    // 9. Redraw pacing: only the redraws are throttled, never the simulation.
+void MoveHopper()
+{
+    static std::uint32_t PreviousTime;
+    static double DeltaTime;
+
+    // Clock. The difference is taken as unsigned 32-bit so that a wrap of the clock still
+    // gives the true, small interval.
+    PreviousTime = CurrentTime;
+    CurrentTime = timeGetTime();
+    DeltaTime = static_cast<std::uint32_t>(CurrentTime - PreviousTime) * 0.001;
+    TimeSinceDisplayRefresh += DeltaTime;
+    TimeSinceLastInteraction += DeltaTime;
+
+    // The autopilot decides here, before the hopper moves.
+
+    AdvanceHopper(DeltaTime);
+
+    // Redraw pacing: only the redraws are throttled, never the simulation.
     if (TimeSinceDisplayRefresh > 1.0 / FramesPerSecond) {
         ActualFramesPerSecond = static_cast<int>(1.0 / TimeSinceDisplayRefresh);
         TimeSinceDisplayRefresh = 0.0;
         glutPostRedisplay();
     }
 
-    // 10. Console panel.
+    // The console panel is refreshed here, at every step.
 }
