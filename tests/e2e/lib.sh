@@ -1,0 +1,79 @@
+# Shared helpers for the end-to-end scripts: start the real program in a tmux pane on the X server
+# that tests/with-xvfb started, then look at it and drive it as a person would.
+# Every wait is a bounded poll.
+
+set -euo pipefail
+
+E2E_SOCKET="tromplet-e2e-$$"
+E2E_WORK=$(mktemp -d)
+E2E_WINDOW=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${E2E_SOCKET:-}" ] && tmux -L "$E2E_SOCKET" has-session 2>/dev/null; then
+    echo "--- pane ---" >&2
+    tmux -L "$E2E_SOCKET" capture-pane -p -t e2e >&2 || true
+  fi
+  [ -f "$E2E_WORK/err.txt" ] && { echo "--- stderr ---" >&2; cat "$E2E_WORK/err.txt" >&2; }
+  exit 1
+}
+
+e2e_cleanup() {
+  tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+  rm -rf "$E2E_WORK"
+}
+trap e2e_cleanup EXIT
+
+# wait_for SECONDS COMMAND...: true as soon as COMMAND succeeds, false after SECONDS.
+wait_for() {
+  local limit=$1; shift
+  local end=$((SECONDS + limit))
+  until "$@"; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.2
+  done
+}
+
+# start_program PROGRAM [FOLDER]: runs PROGRAM in FOLDER (default: a fresh empty folder) inside an
+# 80-column tmux pane; standard error goes to $E2E_WORK/err.txt, the exit status to
+# $E2E_WORK/status once it ends. Waits for the window.
+start_program() {
+  local program=$1 folder=${2:-$E2E_WORK/run}
+  mkdir -p "$folder"
+  # The pane waits for a line before it starts the program, so that every byte the program
+  # writes is also recorded in $E2E_WORK/bytes.
+  tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x 80 -y 30 \
+    "stty -echo; read _; stty echo; cd '$folder' && DISPLAY='$DISPLAY' '$program' 2>'$E2E_WORK/err.txt'; echo \$? >'$E2E_WORK/status'; sleep 600"
+  tmux -L "$E2E_SOCKET" pipe-pane -t e2e -o "cat >>'$E2E_WORK/bytes'"
+  tmux -L "$E2E_SOCKET" send-keys -t e2e Enter
+  wait_for 30 find_window || fail "no window titled Tromplet"
+}
+
+find_window() {
+  E2E_WINDOW=$(xdotool search --name '^Tromplet$' 2>/dev/null | head -n 1)
+  [ -n "$E2E_WINDOW" ]
+}
+
+# The pane as text, and with its colour escapes.
+pane() { tmux -L "$E2E_SOCKET" capture-pane -p -t e2e; }
+pane_with_colours() { tmux -L "$E2E_SOCKET" capture-pane -e -p -t e2e; }
+pane_has() { pane | grep -qF -- "$1"; }
+
+# pixel X Y: "R,G,B" of the window's pixel, 8 bits a channel.
+pixel() {
+  xwd -silent -id "$E2E_WINDOW" | convert xwd:- -crop "1x1+$1+$2" -depth 8 txt:- |
+    tail -n 1 | grep -o '([0-9, ]*)' | head -n 1 | tr -d '() '
+}
+
+# screenshot FILE: the window as a PNG.
+screenshot() { xwd -silent -id "$E2E_WINDOW" | convert xwd:- "$1"; }
+
+# Keys go to the window under the pointer; keep the pointer over the window's top edge strip,
+# where a move (without a button) does nothing to the program.
+key() { xdotool mousemove 400 5 key --delay 30 "$@"; }
+
+# Everything the program wrote to the terminal, from the start.
+output_bytes() { cat "$E2E_WORK/bytes" 2>/dev/null; }
+
+exited() { [ -s "$E2E_WORK/status" ]; }
+exit_status() { cat "$E2E_WORK/status"; }
