@@ -43,7 +43,7 @@ start_program() {
   # The pane waits for a line before it starts the program, so that every byte the program
   # writes is also recorded in $E2E_WORK/bytes.
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x 80 -y 30 \
-    "stty -echo; read _; stty echo; cd '$folder' && DISPLAY='$DISPLAY' '$program' 2>'$E2E_WORK/err.txt'; echo \$? >'$E2E_WORK/status'; sleep 600"
+    "stty -echo; read _; stty echo; cd '$folder' && DISPLAY='$DISPLAY' '$program' 2>'$E2E_WORK/err.txt'; echo \$? >'$E2E_WORK/status'; echo after-exit; sleep 600"
   tmux -L "$E2E_SOCKET" pipe-pane -t e2e -o "cat >>'$E2E_WORK/bytes'"
   tmux -L "$E2E_SOCKET" send-keys -t e2e Enter
   wait_for 30 find_window || fail "no window titled Tromplet"
@@ -77,3 +77,23 @@ output_bytes() { cat "$E2E_WORK/bytes" 2>/dev/null; }
 
 exited() { [ -s "$E2E_WORK/status" ]; }
 exit_status() { cat "$E2E_WORK/status"; }
+
+# quadrant_picture FILE: a 256 by 256 floor picture with one solid colour in each quarter:
+# red top-left, green top-right, blue bottom-left, yellow bottom-right (top = the file's first rows).
+quadrant_picture() {
+  convert \( -size 128x128 xc:'rgb(255,0,0)' xc:'rgb(0,255,0)' +append \) \
+          \( -size 128x128 xc:'rgb(0,0,255)' xc:'rgb(255,255,0)' +append \) -append \
+          -depth 8 "ppm:$1"
+}
+
+# sky_box FILE: the bounding box (WxH+X+Y) of everything that is not background above the floor's
+# far edge (rows 0 to 439), where only the figure and its trail can stand.
+sky_box() {
+  convert "$1" -crop 800x440+0+0 +repage -fuzz 5% -format '%@' info:
+}
+
+# The most common colour in the 5 by 5 block around X Y, so that a stray pixel decides nothing.
+colour_around() {
+  xwd -silent -id "$E2E_WINDOW" | convert xwd:- -crop "5x5+$(($1 - 2))+$(($2 - 2))" -depth 8 txt:- |
+    tail -n +2 | grep -o '([0-9, ]*)' | tr -d '() ' | sort | uniq -c | sort -rn | head -n 1 | awk '{print $2}'
+}

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The floor picture: missing, malformed and good.
+source "$(dirname "$0")/lib.sh"
+program=$1
+
+# A floor point in front of the figure, (0.3, 0.1, 0), seen from the start-up camera. With the
+# quarter-coloured picture it shows the top-right quarter: green.
+floor_x=448 floor_y=542
+running_for_a_while() { sleep 1.5; ! exited; }
+
+case_folder() { mkdir -p "$E2E_WORK/$1"; echo "$E2E_WORK/$1"; }
+
+# Missing: one perror line, the program runs, and the texture key changes nothing on the floor.
+start_program "$program" "$(case_folder missing)"
+running_for_a_while || fail "ended without a picture: status $(exit_status)"
+[ "$(cat "$E2E_WORK/err.txt")" = "dragoncc.ppm: No such file or directory" ] ||
+  fail "standard error without a picture: $(cat "$E2E_WORK/err.txt")"
+plain=$(colour_around $floor_x $floor_y)
+key t
+sleep 0.5
+[ "$(colour_around $floor_x $floor_y)" = "$plain" ] || fail "t changed a floor that has no picture"
+key q
+wait_for 10 exited || fail "q did not end the program"
+tmux -L "$E2E_SOCKET" kill-server; rm -f "$E2E_WORK/status" "$E2E_WORK/bytes"
+
+# Malformed: its one line, and the program runs.
+folder=$(case_folder malformed)
+printf 'P3\n2 2\n255\n0 0 0 0 0 0 0 0 0 0 0 0\n' >"$folder/dragoncc.ppm"
+start_program "$program" "$folder"
+running_for_a_while || fail "ended with a malformed picture: status $(exit_status)"
+[ "$(cat "$E2E_WORK/err.txt")" = "dragoncc.ppm: Not a raw PPM file" ] ||
+  fail "standard error with a malformed picture: $(cat "$E2E_WORK/err.txt")"
+key q
+wait_for 10 exited || fail "q did not end the program"
+tmux -L "$E2E_SOCKET" kill-server; rm -f "$E2E_WORK/status" "$E2E_WORK/bytes"
+
+# Good: the floor shows it, and t takes it away.
+folder=$(case_folder good)
+quadrant_picture "$folder/dragoncc.ppm"
+start_program "$program" "$folder"
+shows_green() { [ "$(colour_around $floor_x $floor_y)" = "0,255,0" ]; }
+wait_for 20 shows_green || fail "floor shows $(colour_around $floor_x $floor_y), not the picture's green"
+[ ! -s "$E2E_WORK/err.txt" ] || fail "standard error with a good picture: $(cat "$E2E_WORK/err.txt")"
+key t
+not_green() { [ "$(colour_around $floor_x $floor_y)" != "0,255,0" ]; }
+wait_for 10 not_green || fail "t left the picture on the floor"
+key t
+wait_for 10 shows_green || fail "a second t did not bring the picture back"
+echo "files: ok"

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The console panel as a person sees it in an 80-column terminal, and the keys that change it.
+source "$(dirname "$0")/lib.sh"
+start_program "$1"
+
+esc=$'\e'
+# Row N of the pane, as text.
+row() { pane | sed -n "${1}p"; }
+
+wait_for 20 pane_has "BlurTransparencyDecay (P/p): " || fail "no panel"
+
+# The full panel at start-up, row by row. Rows 5 and 7 change from step to step.
+expected=(
+  "Tromplet"
+  "Toggle this display (i): 1"
+  ""
+  "Timing"
+  "   DeltaTime: *"
+  "   Frames Per Second (R/r): 60"
+  "   Actual Frames Per Second: *"
+  "Detail parameters"
+  "   Textures (t): 1"
+  "   LevelOfDetail (+/-): 40"
+  "Simulation parameters"
+  "   Stiffness (K/k): 250.000000"
+  "   Damping (B/b): 10.000000"
+  "   Active Force (F/f): 40.000000"
+  "   Mass (M/m): 1.000000"
+  "   Gravity (G/g): 9.810000"
+  "   Gravity Offset (O/o): 0.700000"
+  "   HorizontalForce (H/h): 4.000000"
+  "   HorizontalDamping (S/s): 6.000000"
+  "   BlurTimeFrames (U/u): 5"
+  "   BlurTransparency (Y/y): 0.025000"
+  "   BlurTransparencyDecay (P/p): 0.957000"
+  ""
+)
+screen=$(pane)
+for i in "${!expected[@]}"; do
+  line=$(sed -n "$((i + 1))p" <<<"$screen")
+  # shellcheck disable=SC2053
+  [[ "$line" == ${expected[$i]} ]] || fail "row $((i + 1)) is '$line', expected '${expected[$i]}'"
+done
+[[ "$(sed -n 5p <<<"$screen")" =~ ^"   DeltaTime: "[0-9]+\.[0-9]{6}$ ]] || fail "row 5: $(sed -n 5p <<<"$screen")"
+[[ "$(sed -n 7p <<<"$screen")" =~ ^"   Actual Frames Per Second: "[0-9]+$ ]] || fail "row 7: $(sed -n 7p <<<"$screen")"
+
+# Colours: light red title, yellow headings, cyan labels, white values.
+coloured=$(pane_with_colours)
+crow() { sed -n "${1}p" <<<"$coloured"; }
+[[ "$(crow 1)" == *"${esc}[91mTromplet"* ]] || fail "title colour: $(crow 1 | od -c | head -n 2)"
+for r in 4 8 11; do
+  [[ "$(crow $r)" == "${esc}[93m"* ]] || fail "heading colour on row $r: $(crow $r | od -c | head -n 2)"
+done
+for r in 2 6 12 22; do
+  [[ "$(crow $r)" == *"${esc}[36m"*"${esc}[97m"[0-9]* ]] || fail "label and value colours on row $r: $(crow $r | od -c | head -n 3)"
+done
+
+# K raises the stiffness by one.
+key K
+wait_for 10 pane_has "   Stiffness (K/k): 251.000000" || fail "K: $(row 12)"
+
+# i shows the short panel, i again brings the full one back.
+key i
+short_panel() { [ "$(row 1)" = "Tromplet" ] && [ -z "$(row 2)" ] &&
+  [ "$(row 3)" = "Toggle this display (i): 0" ] && [ -z "$(row 4)" ] && [ -z "$(row 12)" ]; }
+wait_for 10 short_panel || fail "i: $(pane | head -n 6)"
+sleep 0.5
+short_panel || fail "the short panel did not stay"
+key i
+wait_for 10 pane_has "   Stiffness (K/k): 251.000000" || fail "second i: $(pane | head -n 6)"
+
+# q ends the program with status 0 and leaves the terminal's colours as they were.
+key q
+wait_for 10 exited || fail "q did not end the program"
+[ "$(exit_status)" = 0 ] || fail "q: exit status $(exit_status)"
+wait_for 5 pane_has "after-exit" || fail "nothing after the exit"
+after=$(pane_with_colours | grep -F after-exit)
+[ "$after" = "after-exit" ] || fail "text after the exit is coloured: $(od -c <<<"$after" | head -n 2)"
+echo "panel: ok"
