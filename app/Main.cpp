@@ -10,6 +10,8 @@
 #include "app/State.h"
 #include "platform/Clock.h"
 #include "render/Frame.h"
+#include "render/Lighting.h"
+#include "render/Texture.h"
 #include "sim/Step.h"
 
 int main(int argc, char **argv)
@@ -28,7 +30,9 @@ int main(int argc, char **argv)
     glutCreateWindow("Tromplet");
 
     glClearColor(0.65f, 0.55f, 1.0f, 1.0f);
+    LightingInit();
     DepthInit();
+    TextureInit();
 
     CurrentTime = timeGetTime();
     TimeSinceLastInteraction = 0.0;

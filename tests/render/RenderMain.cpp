@@ -1,9 +1,29 @@
 // Opens the program's window once, with the graphics state that start-up sets, and runs the
-// rendering tests against it.
-#include <GL/glut.h>
+// rendering tests against it. Runs in the build folder, where the floor picture is.
+#include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include "Screen.h"
 #include "app/Setup.h"
+#include "render/Lighting.h"
+#include "render/Texture.h"
+
+namespace {
+
+// Pixels can be read from the screen only once the window is on it. The toolkit maps it from its
+// event loop, which the tests do not run, so its events are pumped here until then.
+void WaitUntilShown()
+{
+    glutDisplayFunc([] {});
+    for (int Try = 0; Try < 500 && !WindowViewable(); ++Try) {
+        glutMainLoopEvent();
+        usleep(10000);
+    }
+}
+
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -16,7 +36,10 @@ int main(int argc, char **argv)
     glutInitWindowPosition(0, 0);
     glutCreateWindow("Tromplet");
     glClearColor(0.65f, 0.55f, 1.0f, 1.0f);
+    LightingInit();
     DepthInit();
+    TextureInit();
     Reshape(800, 600);
+    WaitUntilShown();
     return RUN_ALL_TESTS();
 }
