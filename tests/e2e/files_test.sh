@@ -34,6 +34,16 @@ key q
 wait_for 10 exited || fail "q did not end the program"
 tmux -L "$E2E_SOCKET" kill-server; rm -f "$E2E_WORK/status" "$E2E_WORK/bytes"
 
+# The picture the build draws reads without a word.
+folder=$(case_folder generated)
+cp "$(dirname "$program")/dragoncc.ppm" "$folder/"
+start_program "$program" "$folder"
+running_for_a_while || fail "ended with the generated picture: status $(exit_status)"
+[ ! -s "$E2E_WORK/err.txt" ] || fail "standard error with the generated picture: $(cat "$E2E_WORK/err.txt")"
+key q
+wait_for 10 exited || fail "q did not end the program"
+tmux -L "$E2E_SOCKET" kill-server; rm -f "$E2E_WORK/status" "$E2E_WORK/bytes"
+
 # Good: the floor shows it, and t takes it away.
 folder=$(case_folder good)
 quadrant_picture "$folder/dragoncc.ppm"
