@@ -11,6 +11,8 @@
 #include "platform/Clock.h"
 #include "render/Frame.h"
 #include "sim/Step.h"
+#include "ui/Keyboard.h"
+#include "ui/Mouse.h"
 
 int main(int argc, char **argv)
 {
@@ -38,6 +40,9 @@ int main(int argc, char **argv)
 
     glutDisplayFunc(Display);
     glutReshapeFunc(Reshape);
+    glutMouseFunc(Mouse);
+    glutMotionFunc(MouseMotion);
+    glutKeyboardFunc(Keyboard);
     glutIdleFunc(MoveHopper);
 
     glutMainLoop();
