@@ -11,14 +11,14 @@ constexpr double WaitBeforeDriving = 25.0;
 constexpr double DecisionPeriod = 1.1;
 constexpr int LargestDraw = 32767;
 
-// One integer spread evenly over 0 to 32767 whatever the generator's range, taken from its high
-// bits, which are the better ones in simple generators.
+}  // namespace
+
+// Whatever the generator's range, the draw comes from its high bits, which are the better ones in
+// simple generators.
 int DrawRandom()
 {
     return std::rand() / (RAND_MAX / (LargestDraw + 1) + 1);
 }
-
-}  // namespace
 
 void AutopilotDecision(int Draw1, int Draw2)
 {
