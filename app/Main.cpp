@@ -13,6 +13,8 @@
 #include "render/Lighting.h"
 #include "render/Texture.h"
 #include "sim/Step.h"
+#include "ui/Keyboard.h"
+#include "ui/Mouse.h"
 
 int main(int argc, char **argv)
 {
@@ -42,6 +44,9 @@ int main(int argc, char **argv)
 
     glutDisplayFunc(Display);
     glutReshapeFunc(Reshape);
+    glutMouseFunc(Mouse);
+    glutMotionFunc(MouseMotion);
+    glutKeyboardFunc(Keyboard);
     glutIdleFunc(MoveHopper);
 
     glutMainLoop();

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "platform/Clock.h"
+#include "sim/Autopilot.h"
 #include "sim/Forces.h"
+#include "ui/Panel.h"
 
 namespace {
 
@@ -194,6 +196,7 @@ void MoveHopper()
     TimeSinceLastInteraction += DeltaTime;
 
     // The autopilot decides here, before the hopper moves.
+    RunAutopilot();
 
     AdvanceHopper(DeltaTime);
 
@@ -205,4 +208,6 @@ void MoveHopper()
     }
 
     // The console panel is refreshed here, at every step.
+    if (DisplayInfoOn)
+        DisplayInfo(DeltaTime);
 }

@@ -1,0 +1,172 @@
+#include "platform/Console.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+namespace {
+
+constexpr int OutputFd = 1;
+
+// ANSI has eight normal and eight bright foreground colours. The PC order differs from the ANSI
+// order (blue and red swap places), and the PC's normal-intensity yellow is brown.
+constexpr const char *ColourEscape[16] = {
+    "\x1b[30m",  //  0 black
+    "\x1b[34m",  //  1 blue
+    "\x1b[32m",  //  2 green
+    "\x1b[36m",  //  3 cyan
+    "\x1b[31m",  //  4 red
+    "\x1b[35m",  //  5 magenta
+    "\x1b[33m",  //  6 brown
+    "\x1b[37m",  //  7 light grey
+    "\x1b[90m",  //  8 dark grey
+    "\x1b[94m",  //  9 light blue
+    "\x1b[92m",  // 10 light green
+    "\x1b[96m",  // 11 light cyan
+    "\x1b[91m",  // 12 light red
+    "\x1b[95m",  // 13 light magenta
+    "\x1b[93m",  // 14 yellow
+    "\x1b[97m",  // 15 white
+};
+
+constexpr char ResetColours[] = "\x1b[0m";
+constexpr char CursorHome[] = "\x1b[H";
+constexpr char EraseToEndOfLine[] = "\x1b[K";
+constexpr char EraseBelow[] = "\x1b[J";
+
+// The page is built here and written whole. Clearing the screen first and then drawing would
+// show a blank screen between the two; instead the page starts at the top-left corner, each line
+// wipes what was left of the old one, and the rest of the screen is wiped at the end.
+char Page[8192];
+std::size_t PageLength;
+bool PageOpen;
+bool ColoursChanged;
+
+void WriteAll(const char *Bytes, std::size_t Length)
+{
+    while (Length > 0) {
+        const ssize_t Written = write(OutputFd, Bytes, Length);
+        if (Written < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        Bytes += Written;
+        Length -= static_cast<std::size_t>(Written);
+    }
+}
+
+void WritePage()
+{
+    std::fflush(stdout);
+    WriteAll(Page, PageLength);
+    PageLength = 0;
+}
+
+void Append(const char *Bytes, std::size_t Length)
+{
+    // A page never comes near the buffer's size; should one pass it, it goes out in pieces
+    // rather than losing text.
+    if (PageLength + Length > sizeof Page)
+        WritePage();
+    if (Length > sizeof Page) {
+        WriteAll(Bytes, Length);
+        return;
+    }
+    std::memcpy(Page + PageLength, Bytes, Length);
+    PageLength += Length;
+}
+
+void Append(const char *Text)
+{
+    Append(Text, std::strlen(Text));
+}
+
+void RestoreColoursAtExit()
+{
+    ConsoleFlush();
+    WriteAll(ResetColours, sizeof ResetColours - 1);
+}
+
+void RestoreColoursOnSignal(int Signal)
+{
+    // Only async-signal-safe calls here. The handler was reset to the default on entry, so the
+    // raised signal ends the process as it would have without us once this handler returns.
+    const ssize_t Ignored = write(OutputFd, ResetColours, sizeof ResetColours - 1);
+    (void)Ignored;
+    std::raise(Signal);
+}
+
+// The terminal keeps the last colour after the process is gone; put it back however the process
+// ends. A signal that someone else handles or ignores is left alone.
+void RestoreColoursWhenTheProcessEnds()
+{
+    if (ColoursChanged)
+        return;
+    ColoursChanged = true;
+    std::atexit(RestoreColoursAtExit);
+    for (const int Signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction Current;
+        if (sigaction(Signal, nullptr, &Current) != 0 || Current.sa_handler != SIG_DFL)
+            continue;
+        struct sigaction Restore;
+        std::memset(&Restore, 0, sizeof Restore);
+        Restore.sa_handler = RestoreColoursOnSignal;
+        sigemptyset(&Restore.sa_mask);
+        Restore.sa_flags = SA_RESETHAND;
+        sigaction(Signal, &Restore, nullptr);
+    }
+}
+
+}  // namespace
+
+void clrscr()
+{
+    Append(CursorHome);
+    PageOpen = true;
+}
+
+void textcolor(int Colour)
+{
+    RestoreColoursWhenTheProcessEnds();
+    Append(ColourEscape[Colour & 15]);
+}
+
+void cprintf(const char *Format, ...)
+{
+    char Text[1024];
+    va_list Arguments;
+    va_start(Arguments, Format);
+    const int Length = std::vsnprintf(Text, sizeof Text, Format, Arguments);
+    va_end(Arguments);
+    if (Length < 0)
+        return;
+    const std::size_t Kept = static_cast<std::size_t>(Length) < sizeof Text
+                                 ? static_cast<std::size_t>(Length)
+                                 : sizeof Text - 1;
+    std::size_t Start = 0;
+    for (std::size_t i = 0; i < Kept; ++i) {
+        if (Text[i] != '\n')
+            continue;
+        Append(Text + Start, i - Start);
+        Append(EraseToEndOfLine);
+        Start = i;
+    }
+    Append(Text + Start, Kept - Start);
+}
+
+void ConsoleFlush()
+{
+    if (PageOpen) {
+        Append(EraseBelow);
+        PageOpen = false;
+    }
+    if (PageLength > 0)
+        WritePage();
+}

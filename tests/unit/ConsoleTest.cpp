@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Console.h"
+#include "support/Terminal.h"
+
+namespace {
+
+TEST(ConsoleTest, EachPcColourNumberGetsTheAnsiEscapeShowingThatColour)
+{
+    // What a terminal shows for each PC colour number.
+    const struct {
+        int Colour;
+        const char *Shown;
+        const char *Escape;
+    } Colours[] = {
+        {0, "black", "\x1b[30m"},          {1, "blue", "\x1b[34m"},
+        {2, "green", "\x1b[32m"},          {3, "cyan", "\x1b[36m"},
+        {4, "red", "\x1b[31m"},            {5, "magenta", "\x1b[35m"},
+        {6, "brown", "\x1b[33m"},          {7, "light grey", "\x1b[37m"},
+        {8, "dark grey", "\x1b[90m"},      {9, "light blue", "\x1b[94m"},
+        {10, "light green", "\x1b[92m"},   {11, "light cyan", "\x1b[96m"},
+        {12, "light red", "\x1b[91m"},     {13, "light magenta", "\x1b[95m"},
+        {14, "yellow", "\x1b[93m"},        {15, "white", "\x1b[97m"},
+    };
+    for (const auto &C : Colours) {
+        const auto Written = CaptureWrites([&] {
+            clrscr();
+            textcolor(C.Colour);
+            cprintf("%s", C.Shown);
+            cprintf("\n");
+            ConsoleFlush();
+        });
+        ASSERT_EQ(Written.size(), 1u) << C.Shown;
+        EXPECT_EQ(Written[0], std::string("\x1b[H") + C.Escape + C.Shown + "\x1b[K\n\x1b[J")
+            << C.Shown;
+    }
+}
+
+TEST(ConsoleTest, PageReplacesEverythingThatWasOnTheScreen)
+{
+    const auto Writes = CaptureWrites([] {
+        clrscr();
+        textcolor(14);
+        cprintf("ab\n");
+        cprintf("\n");
+        textcolor(2);
+        cprintf("c%s%d\n", "d", -7);
+        ConsoleFlush();
+    });
+    ASSERT_EQ(Writes.size(), 1u);
+    const Screen S = PlayOnTerminal(Writes[0]);
+    EXPECT_EQ(S.Rows[0], (ScreenRow{{14, "ab"}}));
+    EXPECT_EQ(S.Rows[1], ScreenRow{});
+    EXPECT_EQ(S.Rows[2], (ScreenRow{{2, "cd-7"}}));
+    for (std::size_t Row = 3; Row < S.Rows.size(); ++Row)
+        EXPECT_EQ(S.Rows[Row], ScreenRow{}) << "row " << Row + 1;
+    EXPECT_EQ(S.CursorRow, 3);
+    EXPECT_EQ(S.CursorColumn, 0);
+}
+
+TEST(ConsoleTest, WhatStdioHoldsGoesOutFirst)
+{
+    const auto Writes = CaptureWrites([] {
+        std::printf("banner\n");
+        clrscr();
+        cprintf("page");
+        ConsoleFlush();
+    });
+    ASSERT_EQ(Writes.size(), 2u);
+    EXPECT_EQ(Writes[0], "banner\n");
+    EXPECT_EQ(Writes[1], "\x1b[Hpage\x1b[J");
+}
+
+TEST(ConsoleTest, NothingIsWrittenBeforeTheFlush)
+{
+    std::vector<std::string> BeforeFlush;
+    const auto Writes = CaptureWrites([&] {
+        BeforeFlush = CaptureWrites([] {
+            clrscr();
+            textcolor(3);
+            cprintf("x");
+        });
+        ConsoleFlush();
+    });
+    EXPECT_TRUE(BeforeFlush.empty());
+    EXPECT_EQ(Writes, (std::vector<std::string>{"\x1b[H\x1b[36mx\x1b[J"}));
+}
+
+// The child writes its console output to standard error, which the death test reads.
+void UseColourThen(void (*End)())
+{
+    dup2(2, 1);
+    clrscr();
+    textcolor(12);
+    cprintf("red");
+    ConsoleFlush();
+    End();
+}
+
+TEST(ConsoleDeathTest, ColoursAreResetWhenTheProcessExits)
+{
+    EXPECT_EXIT(UseColourThen([] { std::exit(0); }), ::testing::ExitedWithCode(0),
+                "red\x1b\\[J\x1b\\[0m$");
+}
+
+TEST(ConsoleDeathTest, ColoursAreResetWhenASignalEndsTheProcess)
+{
+    EXPECT_EXIT(UseColourThen([] { std::raise(SIGINT); }), ::testing::KilledBySignal(SIGINT),
+                "red\x1b\\[J\x1b\\[0m$");
+    EXPECT_EXIT(UseColourThen([] { std::raise(SIGTERM); }), ::testing::KilledBySignal(SIGTERM),
+                "red\x1b\\[J\x1b\\[0m$");
+    EXPECT_EXIT(UseColourThen([] { std::raise(SIGHUP); }), ::testing::KilledBySignal(SIGHUP),
+                "red\x1b\\[J\x1b\\[0m$");
+}
+
+}  // namespace

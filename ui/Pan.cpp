@@ -1,0 +1,85 @@
+#include "ui/Pan.h"
+
+#include <GL/glut.h>
+
+#include <cmath>
+
+#include "app/State.h"
+#include "platform/Clock.h"
+#include "sim/Step.h"
+
+namespace {
+
+// Pi to eleven decimals, not the full double: the camera angles and quadrants were tuned to it.
+constexpr double Pi = 3.14159265359;
+constexpr double PanSweep = 1.5 * Pi;
+constexpr double FullTurn = 2.0 * Pi;
+
+// Direction is +1 for PanRight and -1 for PanLeft.
+void PanStep(double Direction)
+{
+    PreviousPanningTime = CurrentPanningTime;
+    CurrentPanningTime = timeGetTime();
+    const double DeltaPanningTime =
+        static_cast<std::uint32_t>(CurrentPanningTime - PreviousPanningTime) * 0.001;
+    PanningTime += DeltaPanningTime;
+
+    // Zero speed at both ends of the sweep.
+    const double Eased = 0.5 - 0.5 * std::cos(Pi * PanningTime / PanTime);
+    ViewAngle = InitialViewAngle + Direction * (Eased * PanSweep);
+
+    if (PanningTime >= PanTime) {
+        Panning = 0;
+        glutIdleFunc(MoveHopper);
+        BlurTransparency = TempBlurTransparency;
+        BlurTransparencyDecay = TempBlurTransparencyDecay;
+
+        // A late step would otherwise leave the camera past its goal.
+        ViewAngle = InitialViewAngle + Direction * PanSweep;
+        while (ViewAngle >= FullTurn)
+            ViewAngle -= FullTurn;
+        while (ViewAngle < 0.0)
+            ViewAngle += FullTurn;
+
+        // Three quarter turns forward is one back.
+        ViewQuadrant += Direction > 0.0 ? 3 : -3;
+        while (ViewQuadrant > 4)
+            ViewQuadrant -= 4;
+        while (ViewQuadrant < 1)
+            ViewQuadrant += 4;
+    }
+
+    // The simulation's clock moves with the pan, so the first step after it does not integrate
+    // the whole pan at once.
+    CurrentTime += static_cast<std::uint32_t>(DeltaPanningTime * 1000.0);
+
+    glutPostRedisplay();
+}
+
+}  // namespace
+
+void StartPan(void (*Handler)())
+{
+    Panning = 1;
+    TempBlurTransparency = BlurTransparency;
+    TempBlurTransparencyDecay = BlurTransparencyDecay;
+    // The pan's trail is stronger and fades faster. The decay is scaled rather than replaced,
+    // so a decay tuned by the keys still shows during the pan.
+    BlurTransparency = PanBlurTransparency;
+    BlurTransparencyDecay = PanBlurTransparencyDecay * BlurTransparencyDecay;
+    InitialPanningTime = timeGetTime();
+    CurrentPanningTime = InitialPanningTime;
+    PanningTime = 0.0;
+    InitialViewAngle = ViewAngle;
+    glutIdleFunc(Handler);
+}
+
+void PanRight()
+{
+    PanStep(1.0);
+}
+
+void PanLeft()
+{
+    PanStep(-1.0);
+}
