@@ -74,6 +74,7 @@ key q
 wait_for 10 exited || fail "q did not end the program"
 [ "$(exit_status)" = 0 ] || fail "q: exit status $(exit_status)"
 wait_for 5 pane_has "after-exit" || fail "nothing after the exit"
-after=$(pane_with_colours | grep -F after-exit)
+# tmux may spell out the default colours (39, 49) or a reset (0) where the line before was coloured.
+after=$(pane_with_colours | grep -F after-exit | sed -E "s/${esc}\[(0|39|49)m//g")
 [ "$after" = "after-exit" ] || fail "text after the exit is coloured: $(od -c <<<"$after" | head -n 2)"
 echo "panel: ok"

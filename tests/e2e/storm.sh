@@ -18,7 +18,7 @@ events=0 panel_off=0
 panel_values_finite() {
   local values
   values=$(pane | sed -n '5,22p' | grep -F ': ' | sed 's/.*: //')
-  [ "$(wc -l <<<"$values")" -eq 15 ] || return 1
+  [ "$(wc -l <<<"$values")" -eq 16 ] || return 1
   ! grep -qvE '^-?[0-9]+(\.[0-9]{6})?$' <<<"$values"
 }
 

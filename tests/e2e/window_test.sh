@@ -13,7 +13,7 @@ grep -q 'Absolute upper-left Y:  0$' <<<"$info" || fail "y: $info"
 background_shown() { [ "$(pixel 10 10)" = "166,140,255" ]; }
 wait_for 20 background_shown || fail "background is $(pixel 10 10), not 166,140,255"
 
-banner_first() { output_bytes | head -c 20 | cmp -s - <(printf 'OpenGL Version 1.1\r\n'); }
+banner_first() { cmp -s -n 20 "$E2E_WORK/bytes" <(printf 'OpenGL Version 1.1\r\n'); }
 wait_for 10 banner_first || fail "output does not start with the banner: $(output_bytes | head -c 40 | od -c | head -n 3)"
 exited && fail "the program ended with status $(exit_status)"
 echo "window: ok"
