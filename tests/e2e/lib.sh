@@ -14,7 +14,8 @@ fail() {
     echo "--- pane ---" >&2
     tmux -L "$E2E_SOCKET" capture-pane -p -t e2e >&2 || true
   fi
-  [ -f "$E2E_WORK/err.txt" ] && { echo "--- stderr ---" >&2; cat "$E2E_WORK/err.txt" >&2; }
+  if [ -f "$E2E_WORK/err.txt" ]; then echo "--- stderr ---" >&2; cat "$E2E_WORK/err.txt" >&2; fi
+  if [ -s "$E2E_WORK/status" ]; then echo "--- exit status: $(cat "$E2E_WORK/status")" >&2; fi
   exit 1
 }
 
