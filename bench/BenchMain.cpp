@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,10 +89,10 @@ bool CounterSeesAllocations()
     benchmark::DoNotOptimize(Block);
     std::free(Block);
     const std::uint64_t BeforeNew = AllocationCount();
-    auto Object = std::make_unique<std::vector<int>>(16);
-    benchmark::DoNotOptimize(Object->data());
-    Object.reset();
-    return BeforeNew > BeforeMalloc && AllocationCount() >= BeforeNew + 2;
+    int *Array = new int[16];
+    benchmark::DoNotOptimize(Array);
+    delete[] Array;
+    return BeforeNew == BeforeMalloc + 1 && AllocationCount() == BeforeNew + 1;
 }
 
 }  // namespace
