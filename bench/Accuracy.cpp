@@ -187,7 +187,7 @@ struct CaseStruct {
     int Contact;    // at the start
     bool OnePhase;  // the whole interval lies within the starting phase
     double To;      // the end of the compared interval, on every step length's grid
-    int Drops;      // starts 1 mm apart, to place the landing at different points within a step
+    int Drops;      // starts 0.001 apart in height, placing the landing at different points of a step
 };
 
 MotionStruct Raised(MotionStruct Start, int Drop)
