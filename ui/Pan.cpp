@@ -50,8 +50,9 @@ void PanStep(double Direction)
     }
 
     // The simulation's clock moves with the pan, so the first step after it does not integrate
-    // the whole pan at once.
-    CurrentTime += static_cast<std::uint32_t>(DeltaPanningTime * 1000.0);
+    // the whole pan at once. The sum is truncated to whole milliseconds and wraps like the clock.
+    CurrentTime = static_cast<std::uint32_t>(
+        static_cast<std::uint64_t>(CurrentTime + DeltaPanningTime * 1000.0));
 
     glutPostRedisplay();
 }
