@@ -49,13 +49,17 @@ void Resting()
 void MoveHopperStep(benchmark::State &State, void (*Prepare)(), int Contact)
 {
     Prepare();
+    const int Push = ForceOn;
     const std::uint64_t Before = AllocationCount();
     for (auto _ : State) {
         ++FakeClockNow;
+        // Someone is at the mouse: after 25 s of the fake clock the autopilot would otherwise
+        // take over, switch the push at random and start pans, and the phase would drift.
+        TimeSinceLastInteraction = 0.0;
         MoveHopper();
     }
     ReportAllocations(State, Before);
-    if (FootContact != Contact)
+    if (FootContact != Contact || ForceOn != Push || Panning)
         State.SkipWithError("the hopper left the phase this benchmark measures");
 }
 
