@@ -10,8 +10,6 @@
 #include "app/State.h"
 #include "platform/Clock.h"
 #include "render/Frame.h"
-#include "render/Lighting.h"
-#include "render/Texture.h"
 #include "sim/Step.h"
 #include "ui/Keyboard.h"
 #include "ui/Mouse.h"
@@ -25,16 +23,8 @@ int main(int argc, char **argv)
     for (int BlurHopperIndex = 0; BlurHopperIndex < BlurHopperCount; ++BlurHopperIndex)
         BlurHopper[BlurHopperIndex] = Hopper;
 
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(800, 600);
-    glutInitWindowPosition(0, 0);
-    glutCreateWindow("Tromplet");
-
-    glClearColor(0.65f, 0.55f, 1.0f, 1.0f);
-    LightingInit();
-    DepthInit();
-    TextureInit();
+    OpenWindow(&argc, argv);
+    InitGraphics();
 
     CurrentTime = timeGetTime();
     TimeSinceLastInteraction = 0.0;

@@ -1,9 +1,30 @@
 #include "app/Setup.h"
 
 #include <GL/glu.h>
+#include <GL/glut.h>
 
 #include <cstdio>
 #include <cstdlib>
+
+#include "render/Lighting.h"
+#include "render/Texture.h"
+
+void OpenWindow(int *argc, char **argv)
+{
+    glutInit(argc, argv);
+    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
+    glutInitWindowSize(800, 600);
+    glutInitWindowPosition(0, 0);
+    glutCreateWindow("Tromplet");
+    glClearColor(0.65f, 0.55f, 1.0f, 1.0f);
+}
+
+void InitGraphics()
+{
+    LightingInit();
+    DepthInit();
+    TextureInit();
+}
 
 void Reshape(int Width, int Height)
 {

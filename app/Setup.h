@@ -3,6 +3,14 @@
 
 #include <GL/gl.h>
 
+// Opens the program's one window: RGB, double-buffered with depth, 800 by 600 at the screen's
+// top-left corner, titled "Tromplet", with the pale violet clear colour. The toolkit takes the
+// options it knows out of the arguments.
+void OpenWindow(int *argc, char **argv);
+
+// The fixed graphics state: lights, depth test, floor texture, in that order.
+void InitGraphics();
+
 // Keeps the viewport and the perspective projection in step with the window.
 void Reshape(int Width, int Height);
 

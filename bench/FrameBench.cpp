@@ -8,23 +8,11 @@
 #include "app/State.h"
 #include "render/Frame.h"
 #include "sim/Step.h"
+#include "support/KeepTexture.h"
 
 namespace {
 
 constexpr double FrameBudgetMs = 1000.0 / 60.0;
-
-// The program's start state, keeping the floor texture that start-up made.
-void ResetKeepingTexture()
-{
-    const unsigned int Name = texName;
-    unsigned char *Image = TextureImage;
-    const int Width = TextureWidth, Height = TextureHeight;
-    ResetState();
-    texName = Name;
-    TextureImage = Image;
-    TextureWidth = Width;
-    TextureHeight = Height;
-}
 
 // The hopper dropped with the defaults, one pose per 1/60 s for two seconds: it lands, bounces
 // and settles, so the live figure and its trail stand where they stand on screen, not all on top
@@ -32,7 +20,7 @@ void ResetKeepingTexture()
 const std::vector<HopperStruct> &Hop()
 {
     static const std::vector<HopperStruct> Poses = [] {
-        ResetKeepingTexture();
+        ResetStateKeepingTexture();
         std::vector<HopperStruct> List;
         for (int Frame = 0; Frame < 120; ++Frame) {
             for (int Step = 0; Step < 16; ++Step)
@@ -48,7 +36,7 @@ const std::vector<HopperStruct> &Hop()
 void StartHopping()
 {
     const std::vector<HopperStruct> &Poses = Hop();
-    ResetKeepingTexture();
+    ResetStateKeepingTexture();
     for (int Slot = 0; Slot < BlurHopperCount; ++Slot)
         BlurHopper[Slot] = Poses[static_cast<std::size_t>(BlurHopperCount - 1 - Slot)];
     BlurHopperInitialized = 1;

@@ -9,8 +9,6 @@
 #include "BenchSupport.h"
 #include "app/Setup.h"
 #include "app/State.h"
-#include "render/Lighting.h"
-#include "render/Texture.h"
 
 namespace {
 
@@ -31,15 +29,8 @@ void WaitUntilShown()
 
 int main(int argc, char **argv)
 {
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(800, 600);
-    glutInitWindowPosition(0, 0);
-    glutCreateWindow("Tromplet");
-    glClearColor(0.65f, 0.55f, 1.0f, 1.0f);
-    LightingInit();
-    DepthInit();
-    TextureInit();
+    OpenWindow(&argc, argv);
+    InitGraphics();
     if (TextureImage == nullptr) {
         std::fprintf(stderr, "no floor picture: run from the folder that holds dragoncc.ppm\n");
         return 1;

@@ -7,8 +7,6 @@
 
 #include "Screen.h"
 #include "app/Setup.h"
-#include "render/Lighting.h"
-#include "render/Texture.h"
 
 namespace {
 
@@ -30,15 +28,8 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     // Death tests fork; the child must not share the parent's X connection mid-request.
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(800, 600);
-    glutInitWindowPosition(0, 0);
-    glutCreateWindow("Tromplet");
-    glClearColor(0.65f, 0.55f, 1.0f, 1.0f);
-    LightingInit();
-    DepthInit();
-    TextureInit();
+    OpenWindow(&argc, argv);
+    InitGraphics();
     Reshape(800, 600);
     WaitUntilShown();
     return RUN_ALL_TESTS();

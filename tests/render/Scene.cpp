@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "render/Frame.h"
+#include "support/KeepTexture.h"
 #include "sim/Step.h"
 
 std::ostream &operator<<(std::ostream &Out, const PixelStruct &P)
@@ -17,14 +18,7 @@ std::ostream &operator<<(std::ostream &Out, const PixelStruct &P)
 
 void ResetSceneState()
 {
-    const unsigned int Name = texName;
-    unsigned char *Image = TextureImage;
-    const int Width = TextureWidth, Height = TextureHeight;
-    ResetState();
-    texName = Name;
-    TextureImage = Image;
-    TextureWidth = Width;
-    TextureHeight = Height;
+    ResetStateKeepingTexture();
     for (HopperStruct &Slot : BlurHopper)
         Slot = Hopper;
 }
