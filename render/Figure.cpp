@@ -17,6 +17,22 @@ void DrawCylinder(GLUquadric *Quadric, double Base, double Top, double Height, i
         gluCylinder(Quadric, Base, Top, Height, Detail, Detail);
 }
 
+void Translate(double X, double Y, double Z)
+{
+    glTranslatef(static_cast<GLfloat>(X), static_cast<GLfloat>(Y), static_cast<GLfloat>(Z));
+}
+
+// A leg rod from the current origin, tilted about X by Theta degrees; only its top is slimmed.
+void DrawRod(GLUquadric *Quadric, double Theta, const MaterialStruct &Material, double Radius,
+             double Slim, double Length)
+{
+    glPushMatrix();
+    glRotatef(static_cast<GLfloat>(Theta), 1.0f, 0.0f, 0.0f);
+    ApplyMaterial(Material);
+    DrawCylinder(Quadric, Radius, Slim * Radius, Length, TessellationCount(Radius, LevelOfDetail));
+    glPopMatrix();
+}
+
 // The one drawing of a pose, for the live figure and for each trail copy. Slim scales the spheres,
 // the trunk and the tops of the two rods (1 for the live figure); lengths, the foot-to-ankle offset
 // and the facet counts stay those of the unscaled pose.
@@ -42,27 +58,17 @@ void DrawPose(const HopperStruct &S, const FigureMaterialsStruct &Materials, dou
     }
 
     glPushMatrix();
-    glTranslatef(static_cast<GLfloat>(S.Foot.X), static_cast<GLfloat>(S.Foot.Y), static_cast<GLfloat>(S.Foot.Z));
+    Translate(S.Foot.X, S.Foot.Y, S.Foot.Z);
     glPushMatrix();
-    glTranslatef(static_cast<GLfloat>(RFootAnkleX), static_cast<GLfloat>(RFootAnkleY), static_cast<GLfloat>(RFootAnkleZ));
+    Translate(RFootAnkleX, RFootAnkleY, RFootAnkleZ);  // origin at the ankle centre
+    DrawRod(Cylinder, ThetaTibiaScene, Materials.Tibia, S.TibiaRadius, Slim, S.TibiaLength);
 
     glPushMatrix();
-    glRotatef(static_cast<GLfloat>(ThetaTibiaScene), 1.0f, 0.0f, 0.0f);
-    ApplyMaterial(Materials.Tibia);
-    DrawCylinder(Cylinder, S.TibiaRadius, Slim * S.TibiaRadius, S.TibiaLength, TessellationCount(S.TibiaRadius, LevelOfDetail));
-    glPopMatrix();
+    Translate(RAnkleKneeX, RAnkleKneeY, RAnkleKneeZ);  // origin at the knee centre
+    DrawRod(Cylinder, ThetaFemurScene, Materials.Femur, S.FemurRadius, Slim, S.FemurLength);
 
     glPushMatrix();
-    glTranslatef(static_cast<GLfloat>(RAnkleKneeX), static_cast<GLfloat>(RAnkleKneeY), static_cast<GLfloat>(RAnkleKneeZ));
-
-    glPushMatrix();
-    glRotatef(static_cast<GLfloat>(ThetaFemurScene), 1.0f, 0.0f, 0.0f);
-    ApplyMaterial(Materials.Femur);
-    DrawCylinder(Cylinder, S.FemurRadius, Slim * S.FemurRadius, S.FemurLength, TessellationCount(S.FemurRadius, LevelOfDetail));
-    glPopMatrix();
-
-    glPushMatrix();
-    glTranslatef(static_cast<GLfloat>(RKneeHipX), static_cast<GLfloat>(RKneeHipY), static_cast<GLfloat>(RKneeHipZ));
+    Translate(RKneeHipX, RKneeHipY, RKneeHipZ);  // origin at the hip centre
     const int HipDetail = TessellationCount(S.HipRadius, LevelOfDetail);
     ApplyMaterial(Materials.Trunk);
     DrawCylinder(Cylinder, Slim * S.HipRadius, Slim * S.HipRadius, S.TrunkLength, HipDetail);
