@@ -19,9 +19,7 @@ plain=$(colour_around $floor_x $floor_y)
 key t
 sleep 0.5
 [ "$(colour_around $floor_x $floor_y)" = "$plain" ] || fail "t changed a floor that has no picture"
-key q
-wait_for 10 exited || fail "q did not end the program"
-tmux -L "$E2E_SOCKET" kill-server; rm -f "$E2E_WORK/status" "$E2E_WORK/bytes"
+stop_program
 
 # Malformed: its one line, and the program runs.
 folder=$(case_folder malformed)
@@ -30,9 +28,7 @@ start_program "$program" "$folder"
 running_for_a_while || fail "ended with a malformed picture: status $(exit_status)"
 [ "$(cat "$E2E_WORK/err.txt")" = "dragoncc.ppm: Not a raw PPM file" ] ||
   fail "standard error with a malformed picture: $(cat "$E2E_WORK/err.txt")"
-key q
-wait_for 10 exited || fail "q did not end the program"
-tmux -L "$E2E_SOCKET" kill-server; rm -f "$E2E_WORK/status" "$E2E_WORK/bytes"
+stop_program
 
 # The picture the build draws reads without a word.
 folder=$(case_folder generated)
@@ -40,9 +36,7 @@ cp "$(dirname "$program")/dragoncc.ppm" "$folder/"
 start_program "$program" "$folder"
 running_for_a_while || fail "ended with the generated picture: status $(exit_status)"
 [ ! -s "$E2E_WORK/err.txt" ] || fail "standard error with the generated picture: $(cat "$E2E_WORK/err.txt")"
-key q
-wait_for 10 exited || fail "q did not end the program"
-tmux -L "$E2E_SOCKET" kill-server; rm -f "$E2E_WORK/status" "$E2E_WORK/bytes"
+stop_program
 
 # Good: the floor shows it, and t takes it away.
 folder=$(case_folder good)

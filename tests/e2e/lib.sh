@@ -4,7 +4,8 @@
 
 set -euo pipefail
 
-E2E_SOCKET="tromplet-e2e-$$"
+E2E_SOCKET=""
+E2E_STARTS=0
 E2E_WORK=$(mktemp -d)
 E2E_WINDOW=""
 
@@ -20,7 +21,7 @@ fail() {
 }
 
 e2e_cleanup() {
-  tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+  [ -z "$E2E_SOCKET" ] || tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
   rm -rf "$E2E_WORK"
 }
 trap e2e_cleanup EXIT
@@ -41,6 +42,10 @@ wait_for() {
 start_program() {
   local program=$1 folder=${2:-$E2E_WORK/run}
   mkdir -p "$folder"
+  # Every start has a tmux server of its own, so nothing of an earlier start can get in its way.
+  E2E_STARTS=$((E2E_STARTS + 1))
+  E2E_SOCKET="tromplet-e2e-$$-$E2E_STARTS"
+  rm -f "$E2E_WORK/status" "$E2E_WORK/bytes" "$E2E_WORK/err.txt"
   # The pane waits for a line before it starts the program, so that every byte the program
   # writes is also recorded in $E2E_WORK/bytes.
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x 80 -y 30 \
@@ -53,6 +58,17 @@ start_program() {
 find_window() {
   E2E_WINDOW=$(xdotool search --name '^Tromplet$' 2>/dev/null | head -n 1)
   [ -n "$E2E_WINDOW" ]
+}
+
+# stop_program: ends the program with q and closes its pane; returns once its window is gone,
+# so the next start cannot mistake the old window for its own.
+stop_program() {
+  key q
+  wait_for 10 exited || fail "q did not end the program"
+  tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+  E2E_SOCKET=""
+  window_gone() { ! xdotool search --name '^Tromplet$' >/dev/null 2>&1; }
+  wait_for 10 window_gone || fail "the window outlived the program"
 }
 
 # The pane as text, and with its colour escapes.
