@@ -187,10 +187,13 @@ void MoveHopper()
     static std::uint32_t PreviousTime;
     static double DeltaTime;
 
-    // Clock. The difference is taken as unsigned 32-bit so that a wrap of the clock still
-    // gives the true, small interval.
+    // Clock. A step within the same millisecond as the last one would integrate nothing and
+    // only burn a core, so the step sleeps until the clock ticks. The difference is taken as
+    // unsigned 32-bit so that a wrap of the clock still gives the true, small interval.
     PreviousTime = CurrentTime;
     CurrentTime = timeGetTime();
+    if (CurrentTime == PreviousTime)
+        CurrentTime = WaitForClockTick(PreviousTime);
     DeltaTime = static_cast<std::uint32_t>(CurrentTime - PreviousTime) * 0.001;
     TimeSinceDisplayRefresh += DeltaTime;
     TimeSinceLastInteraction += DeltaTime;
@@ -207,7 +210,7 @@ void MoveHopper()
         glutPostRedisplay();
     }
 
-    // The console panel is refreshed here, at every step.
+    // The console panel is formed here, at every step; it reaches the terminal when it changed.
     if (DisplayInfoOn)
         DisplayInfo(DeltaTime);
 }

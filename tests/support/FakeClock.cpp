@@ -2,8 +2,17 @@
 #include "support/Fakes.h"
 
 std::uint32_t FakeClockNow = 0;
+int FakeClockWaits = 0;
 
 std::uint32_t timeGetTime()
 {
+    return FakeClockNow;
+}
+
+std::uint32_t WaitForClockTick(std::uint32_t Reading)
+{
+    ++FakeClockWaits;
+    if (FakeClockNow == Reading)
+        ++FakeClockNow;
     return FakeClockNow;
 }

@@ -20,6 +20,7 @@ void ResetAll()
 {
     ResetState();
     FakeClockNow = 0;
+    FakeClockWaits = 0;
     FakeIdleFunc = nullptr;
     FakeRedisplayCount = 0;
 }

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
-// What timeGetTime() returns.
+// What timeGetTime() returns. Waiting for the clock's tick moves it on by one millisecond, and
+// counts the wait.
 extern std::uint32_t FakeClockNow;
+extern int FakeClockWaits;
 
 // The handler last given to glutIdleFunc, and how many redraws were asked for.
 extern void (*FakeIdleFunc)();

@@ -26,18 +26,31 @@ protected:
     }
 };
 
-TEST_F(StepTest, ZeroLengthStepMovesNothingButStillPlacesTheLeg)
+TEST_F(StepTest, AStepWithinTheSameMillisecondWaitsForTheTickAndIntegratesIt)
+{
+    Step(0);
+    EXPECT_EQ(FakeClockWaits, 1);
+    EXPECT_EQ(CurrentTime, 1001u);
+    EXPECT_EQ(TimeSinceLastInteraction, 0.001);
+    EXPECT_NEAR(Hopper.Hip.Z, 0.5 - 0.5 * 9.81 * 0.001 * 0.001, 1e-15);
+
+    // A clock that has moved is not waited for.
+    Step(3);
+    EXPECT_EQ(FakeClockWaits, 1);
+    EXPECT_EQ(TimeSinceLastInteraction, 0.001 + 0.003);
+}
+
+TEST_F(StepTest, ZeroLengthAdvanceMovesNothingButStillPlacesTheLeg)
 {
     Hopper.Hip = {0.1, -0.2, 0.4};
     Hopper.HipVelocity = {0.3, 0.4, -1.5};
     ForceOn = 1;
-    Step(0);
+    AdvanceHopper(0.0);
     EXPECT_EQ(Hopper.Hip.X, 0.1);
     EXPECT_EQ(Hopper.Hip.Y, -0.2);
     EXPECT_EQ(Hopper.Hip.Z, 0.4);
     EXPECT_EQ(Hopper.HipVelocity.Z, -1.5);
     EXPECT_EQ(Hopper.HipVelocity.X, 0.3);
-    EXPECT_EQ(TimeSinceLastInteraction, 0.0);
     EXPECT_EQ(FootContact, 0);
     EXPECT_EQ(Hopper.Foot.X, 0.1);
     EXPECT_EQ(Hopper.Foot.Z, 0.4 - 0.278125);
@@ -88,12 +101,12 @@ TEST_F(StepTest, HeightLimits)
 TEST_F(StepTest, HipExactlyAtRelaxedLengthIsInContact)
 {
     Hopper.Hip.Z = Hopper.EquilibriumLength;
-    Step(0);
+    AdvanceHopper(0.0);
     EXPECT_EQ(FootContact, 1);
     EXPECT_EQ(Hopper.Foot.Z, 0.0);
 
     Hopper.Hip.Z = Hopper.EquilibriumLength + 1e-9;
-    Step(0);
+    AdvanceHopper(0.0);
     EXPECT_EQ(FootContact, 0);
 }
 
@@ -158,7 +171,7 @@ TEST_F(StepTest, FloorSquareStopsOrBouncesTheHip)
         ForceOn = C.Push;
         Hopper.Hip = C.Hip;
         Hopper.HipVelocity = C.Velocity;
-        Step(0);
+        AdvanceHopper(0.0);
         EXPECT_EQ(Hopper.Hip.X, C.ExpectedX) << C.Name;
         EXPECT_EQ(Hopper.HipVelocity.X, C.ExpectedVX) << C.Name;
         EXPECT_EQ(Hopper.Hip.Y, C.ExpectedY) << C.Name;
