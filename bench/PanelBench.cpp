@@ -1,6 +1,8 @@
-// The full console panel as the simulation step writes it at every step, beside the least it could
-// cost: one write of as many bytes. Standard output goes to /dev/null meanwhile, so the terminal's
-// own drawing is left out and the benchmark table stays readable.
+// The full console panel as the simulation step forms it at every step: a page the terminal already
+// shows (formed and compared, not written), and a changed page that is due (formed and written),
+// beside the least a written page could cost: one write of as many bytes. Standard output goes to
+// /dev/null meanwhile, so the terminal's own drawing is left out and the benchmark table stays
+// readable.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -50,7 +52,10 @@ void Start()
     DisplayInfoOn = 1;
 }
 
-void DisplayInfoPanel(benchmark::State &State)
+// Changed: every panel shows another step length and comes 17 ms after the last, so each is due
+// and sent. Unchanged: the same page every time, as at rest within a second; only the first is
+// sent.
+void DisplayInfoPanel(benchmark::State &State, bool Changed)
 {
     Start();
     const int Saved = SilenceOutput();
@@ -58,10 +63,17 @@ void DisplayInfoPanel(benchmark::State &State)
         State.SkipWithError("standard output could not be sent to /dev/null");
         return;
     }
+    DisplayShortInfo();
     const WriteCountStruct Before = WriteCount();
     const std::uint64_t AllocationsBefore = AllocationCount();
-    for (auto _ : State)
-        DisplayInfo(DeltaTime);
+    double StepLength = DeltaTime;
+    for (auto _ : State) {
+        if (Changed) {
+            FakeClockNow += 17;
+            StepLength = StepLength == DeltaTime ? 2.0 * DeltaTime : DeltaTime;
+        }
+        DisplayInfo(StepLength);
+    }
     const WriteCountStruct After = WriteCount();
     ReportAllocations(State, AllocationsBefore);
     RestoreOutput(Saved);
@@ -72,9 +84,11 @@ void DisplayInfoPanel(benchmark::State &State)
     State.counters["writes"] = static_cast<double>(Calls) / static_cast<double>(Panels);
     State.counters["bytes"] = static_cast<double>(Bytes) / static_cast<double>(Panels);
     State.SetBytesProcessed(static_cast<std::int64_t>(Bytes));
-    if (Calls != Panels) {
+    const std::uint64_t Expected = Changed ? Panels : 1;
+    if (Calls != Expected) {
         const std::string Message = "the panel took " + std::to_string(Calls) + " writes for " +
-                                    std::to_string(Panels) + " panels, not one each";
+                                    std::to_string(Panels) + " panels, not " +
+                                    std::to_string(Expected);
         State.SkipWithError(Message.c_str());
     }
 }
@@ -86,6 +100,7 @@ std::size_t PanelSize()
     const int Saved = SilenceOutput();
     if (Saved < 0)
         return 0;
+    DisplayShortInfo();
     const WriteCountStruct Before = WriteCount();
     DisplayInfo(DeltaTime);
     const WriteCountStruct After = WriteCount();
@@ -112,9 +127,11 @@ void OneWrite(benchmark::State &State)
 }
 
 const bool Registered = [] {
-    benchmark::RegisterBenchmark("DisplayInfo", DisplayInfoPanel);
+    benchmark::RegisterBenchmark("DisplayInfo/changed", DisplayInfoPanel, true);
+    benchmark::RegisterBenchmark("DisplayInfo/unchanged", DisplayInfoPanel, false);
     benchmark::RegisterBenchmark("Reference/one_write", OneWrite);
-    CompareWith("DisplayInfo", "Reference/one_write", 0.0);
+    CompareWith("DisplayInfo/changed", "Reference/one_write", 0.0);
+    CompareWith("DisplayInfo/unchanged", "Reference/one_write", 0.0);
     return true;
 }();
 

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "platform/Clock.h"
+
 namespace {
 
 constexpr int OutputFd = 1;
@@ -48,6 +50,22 @@ std::size_t PageLength;
 bool PageOpen;
 bool ColoursChanged;
 
+// What the terminal was last sent, and when, so that a page it already shows is not sent again.
+char Shown[sizeof Page];
+std::size_t ShownLength;
+std::uint32_t ShownAt;
+// Set after a page that went out at once, or when nothing was sent yet: the next paced page then
+// goes at once too, whatever the interval.
+bool NextPageAtOnce = true;
+// A finished page that was not yet due; it goes out once it is, unless a newer page replaces it.
+bool PageHeld;
+
+// A new page at most this often: no terminal shows more than 60 a second.
+constexpr std::uint32_t ChangedPageInterval = 17;
+// A page the terminal already shows is sent again this often, to mend a screen that other output
+// or a resize disturbed.
+constexpr std::uint32_t UnchangedPageInterval = 1000;
+
 void WriteAll(const char *Bytes, std::size_t Length)
 {
     while (Length > 0) {
@@ -69,12 +87,15 @@ void WritePage()
     PageLength = 0;
 }
 
+
 void Append(const char *Bytes, std::size_t Length)
 {
     // A page never comes near the buffer's size; should one pass it, it goes out in pieces
     // rather than losing text.
-    if (PageLength + Length > sizeof Page)
+    if (PageLength + Length > sizeof Page) {
         WritePage();
+        NextPageAtOnce = true;
+    }
     if (Length > sizeof Page) {
         WriteAll(Bytes, Length);
         return;
@@ -86,6 +107,23 @@ void Append(const char *Bytes, std::size_t Length)
 void Append(const char *Text)
 {
     Append(Text, std::strlen(Text));
+}
+
+void ClosePage()
+{
+    if (PageOpen) {
+        Append(EraseBelow);
+        PageOpen = false;
+    }
+}
+
+void SendPage()
+{
+    std::memcpy(Shown, Page, PageLength);
+    ShownLength = PageLength;
+    ShownAt = timeGetTime();
+    PageHeld = false;
+    WritePage();
 }
 
 void RestoreColoursAtExit()
@@ -128,6 +166,11 @@ void RestoreColoursWhenTheProcessEnds()
 
 void clrscr()
 {
+    // A page still held back is out of date once a newer one begins.
+    if (PageHeld) {
+        PageLength = 0;
+        PageHeld = false;
+    }
     Append(CursorHome);
     PageOpen = true;
 }
@@ -163,10 +206,32 @@ void cprintf(const char *Format, ...)
 
 void ConsoleFlush()
 {
-    if (PageOpen) {
-        Append(EraseBelow);
-        PageOpen = false;
+    ClosePage();
+    if (PageLength == 0)
+        return;
+    SendPage();
+    NextPageAtOnce = true;
+}
+
+void ConsolePresent()
+{
+    ClosePage();
+    if (PageLength == 0)
+        return;
+    const bool Changed =
+        ShownLength != PageLength || std::memcmp(Shown, Page, PageLength) != 0;
+    if (NextPageAtOnce || PageDue(Changed, timeGetTime() - ShownAt)) {
+        SendPage();
+        NextPageAtOnce = false;
+    } else if (Changed) {
+        PageHeld = true;
+    } else {
+        PageLength = 0;
+        PageHeld = false;
     }
-    if (PageLength > 0)
-        WritePage();
+}
+
+bool PageDue(bool Changed, std::uint32_t SinceLastSent)
+{
+    return SinceLastSent >= (Changed ? ChangedPageInterval : UnchangedPageInterval);
 }

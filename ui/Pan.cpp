@@ -6,6 +6,7 @@
 
 #include "app/State.h"
 #include "platform/Clock.h"
+#include "platform/Console.h"
 #include "sim/Step.h"
 
 namespace {
@@ -55,6 +56,10 @@ void PanStep(double Direction)
         static_cast<std::uint64_t>(CurrentTime + DeltaPanningTime * 1000.0));
 
     glutPostRedisplay();
+
+    // The simulation's last panel may still be held back by the console's pacing; it arrives
+    // during the pan rather than after it.
+    ConsolePresent();
 }
 
 }  // namespace

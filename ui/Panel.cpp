@@ -22,7 +22,7 @@ struct PanelRow {
 };
 
 template <std::size_t Count>
-void WritePanel(const PanelRow (&Rows)[Count])
+void FormPanel(const PanelRow (&Rows)[Count])
 {
     clrscr();
     for (const PanelRow &Row : Rows) {
@@ -39,7 +39,6 @@ void WritePanel(const PanelRow (&Rows)[Count])
         }
         cprintf("\n");
     }
-    ConsoleFlush();
 }
 
 constexpr PanelRow Title = {TitleColour, "Tromplet", nullptr, nullptr};
@@ -87,11 +86,14 @@ void DisplayInfo(double DeltaTime)
         Value("   BlurTransparency (Y/y): ", &BlurTransparency),
         Value("   BlurTransparencyDecay (P/p): ", &BlurTransparencyDecay),
     };
-    WritePanel(Rows);
+    // Formed at every step, sent only when it says something new.
+    FormPanel(Rows);
+    ConsolePresent();
 }
 
 void DisplayShortInfo()
 {
     const PanelRow Rows[] = {Title, EmptyRow, Toggle, EmptyRow};
-    WritePanel(Rows);
+    FormPanel(Rows);
+    ConsoleFlush();
 }

@@ -38,11 +38,15 @@ while [ $SECONDS -lt $end ]; do
   events=$((events + 1))
   exited && fail "the program ended during the storm, status $(exit_status)"
   if [ $SECONDS -ge $next_check ] && [ $panel_off -eq 0 ]; then
-    before=$(pane | sed -n 5p)
-    changed() { [ "$(pane | sed -n 5p)" != "$before" ] || [ "$(pane | sed -n 7p)" != "$after7" ]; }
-    after7=$(pane | sed -n 7p)
-    # The panel stands still only while a pan runs, which lasts three seconds.
-    wait_for 8 changed || fail "the panel stopped updating"
+    # The panel is sent only when it says something new, so ask for a new one: i shows the short
+    # panel at once, and i again brings the full panel back at the next simulation step, which
+    # waits for a pan (three seconds) to end.
+    key i
+    short_shown() { [ "$(pane | sed -n 3p)" = "Toggle this display (i): 0" ]; }
+    wait_for 8 short_shown || fail "i: no short panel: $(pane | head -n 4)"
+    key i
+    full_shown() { [ "$(pane | sed -n 2p)" = "Toggle this display (i): 1" ] && panel_values_finite; }
+    wait_for 8 full_shown || fail "the panel stopped updating: $(pane | head -n 8)"
     panel_values_finite || fail "panel values: $(pane | sed -n '5,22p')"
     next_check=$((SECONDS + 5))
   fi

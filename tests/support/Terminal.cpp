@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/Console.h"
+
 std::vector<std::string> CaptureWrites(const std::function<void()> &Action)
 {
     // A sequenced-packet socket keeps the boundary of every write, so the reader sees how many
@@ -36,6 +38,14 @@ std::vector<std::string> CaptureWrites(const std::function<void()> &Action)
     }
     close(Ends[1]);
     return Writes;
+}
+
+void FreshConsole()
+{
+    CaptureWrites([] {
+        clrscr();
+        ConsoleFlush();
+    });
 }
 
 namespace {

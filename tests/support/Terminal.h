@@ -26,3 +26,7 @@ struct Screen {
 // a full-screen page (cursor home, erase to end of line, erase below, erase all, the sixteen
 // foreground colours and reset); anything else is reported as a test failure.
 Screen PlayOnTerminal(const std::string &Bytes);
+
+// Sends the console a page at once and throws the bytes away, so that the next page a test forms
+// goes to the terminal whatever earlier tests sent.
+void FreshConsole();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/Console.h"
+#include "support/Fakes.h"
 #include "support/Terminal.h"
 
 namespace {
@@ -89,6 +90,60 @@ TEST(ConsoleTest, NothingIsWrittenBeforeTheFlush)
     });
     EXPECT_TRUE(BeforeFlush.empty());
     EXPECT_EQ(Writes, (std::vector<std::string>{"\x1b[H\x1b[36mx\x1b[J"}));
+}
+
+TEST(ConsoleTest, APageReachesTheTerminalOnlyWhenItSaysSomethingNew)
+{
+    // One row per event, in order: the clock moves on by Advance milliseconds, then a page is
+    // formed and presented (Present), or sent at once (Flush), or, with neither, only a held
+    // page may go out. Sent is the page the terminal receives then, or nullptr for no write.
+    const struct {
+        std::uint32_t Advance;
+        const char *Present;
+        const char *Flush;
+        const char *Sent;
+        const char *Why;
+    } Events[] = {
+        {0, "a", nullptr, "a", "the first page after a page sent at once goes at once"},
+        {5, "a", nullptr, nullptr, "an identical page is not sent"},
+        {5, "b", nullptr, nullptr, "a changed page 10 ms after the last is held"},
+        {6, nullptr, nullptr, nullptr, "16 ms after the last, the held page is still held"},
+        {1, nullptr, nullptr, "b", "17 ms after the last, the held page goes, with no new page"},
+        {1, nullptr, nullptr, nullptr, "a page goes only once"},
+        {10, "c", nullptr, nullptr, "changed again 11 ms later: held"},
+        {3, "d", nullptr, nullptr, "a newer page replaces the held one"},
+        {3, "d", nullptr, "d", "17 ms after the last: the newest page goes"},
+        {998, "d", nullptr, nullptr, "unchanged 998 ms after it was sent: not sent"},
+        {1, "d", nullptr, nullptr, "999 ms: not yet"},
+        {1, "d", nullptr, "d", "unchanged for a second: sent again to mend the screen"},
+        {1, nullptr, "short", "short", "a page sent at once goes at once"},
+        {1, "d", nullptr, "d", "and the next page after it too"},
+        {1, "e", nullptr, nullptr, "while the one after that is paced again"},
+    };
+    FreshConsole();
+    FakeClockNow = 50000;
+    for (const auto &E : Events) {
+        FakeClockNow += E.Advance;
+        const auto Writes = CaptureWrites([&] {
+            if (E.Present || E.Flush)
+                clrscr();
+            if (E.Present) {
+                cprintf("%s", E.Present);
+                ConsolePresent();
+            } else if (E.Flush) {
+                cprintf("%s", E.Flush);
+                ConsoleFlush();
+            } else {
+                ConsolePresent();
+            }
+        });
+        if (E.Sent == nullptr) {
+            EXPECT_TRUE(Writes.empty()) << E.Why;
+        } else {
+            ASSERT_EQ(Writes.size(), 1u) << E.Why;
+            EXPECT_EQ(Writes[0], std::string("\x1b[H") + E.Sent + "\x1b[J") << E.Why;
+        }
+    }
 }
 
 // The child writes its console output to standard error, which the death test reads.

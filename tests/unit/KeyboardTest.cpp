@@ -150,6 +150,7 @@ TEST_F(KeyboardTest, SmallestMassIsOneStep)
 {
     Press('m', 15);
     EXPECT_NEAR(Hopper.Mass, 0.1, 1e-12);
+    FreshConsole();
     const auto Panel = CaptureWrites([] { DisplayInfo(0.0); });
     ASSERT_EQ(Panel.size(), 1u);
     EXPECT_EQ(PlayOnTerminal(Panel[0]).Rows[14],
@@ -187,10 +188,15 @@ TEST_F(KeyboardTest, InfoKeySwitchesToTheShortPanelAndBack)
     EXPECT_EQ(S.CursorRow, 4);
     EXPECT_EQ(S.CursorColumn, 0);
 
-    // Switched on, the key writes nothing: the next simulation step writes the full panel.
+    // Switched on, the key writes nothing: the next simulation step writes the full panel, at
+    // once, though the short panel went out within the same millisecond.
     const auto On = CaptureWrites([] { Press('i'); });
     EXPECT_EQ(DisplayInfoOn, 1);
     EXPECT_TRUE(On.empty());
+    const auto Full = CaptureWrites([] { DisplayInfo(0.001); });
+    ASSERT_EQ(Full.size(), 1u);
+    EXPECT_EQ(PlayOnTerminal(Full[0]).Rows[11],
+              (ScreenRow{{3, "   Stiffness (K/k): "}, {15, "250.000000"}}));
 }
 
 TEST_F(KeyboardTest, KeysActDuringAPan)

@@ -10,7 +10,11 @@ namespace {
 
 class PanelTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetAll(); }
+    void SetUp() override
+    {
+        ResetAll();
+        FreshConsole();
+    }
 
     // The screen after one call, which must reach the terminal in a single write.
     static Screen ShownBy(const std::function<void()> &Action)
@@ -107,19 +111,22 @@ TEST_F(PanelTest, ShortPanel)
     });
 }
 
-TEST_F(PanelTest, SimulationStepRewritesThePanelWithItsOwnStepLength)
+TEST_F(PanelTest, SimulationStepShowsItsOwnStepLength)
 {
     CurrentTime = 1000;
     FakeClockNow = 1023;
     const Screen S = ShownBy(MoveHopper);
     EXPECT_EQ(S.Rows[4], Label("   DeltaTime: ", "0.023000"));
 
+    // A step whose clock has not moved waits for the next millisecond and shows it.
+    FakeClockNow += 1000;
+    CurrentTime = FakeClockNow;
     const auto SameMillisecond = CaptureWrites(MoveHopper);
     ASSERT_EQ(SameMillisecond.size(), 1u);
-    EXPECT_EQ(PlayOnTerminal(SameMillisecond[0]).Rows[4], Label("   DeltaTime: ", "0.000000"));
+    EXPECT_EQ(PlayOnTerminal(SameMillisecond[0]).Rows[4], Label("   DeltaTime: ", "0.001000"));
 
     DisplayInfoOn = 0;
-    FakeClockNow += 5;
+    FakeClockNow += 1000;
     EXPECT_TRUE(CaptureWrites(MoveHopper).empty());
 }
 
