@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/Setup.h"
-#include "app/State.h"
+#include "app/Loop.h"
 #include "platform/Clock.h"
 #include "render/Frame.h"
-#include "sim/Step.h"
+#include "render/Window.h"
+#include "state/State.h"
 #include "ui/Keyboard.h"
 #include "ui/Mouse.h"
 
@@ -37,6 +37,8 @@ int main(int argc, char **argv)
     glutMouseFunc(Mouse);
     glutMotionFunc(MouseMotion);
     glutKeyboardFunc(Keyboard);
+    // The simulating mode; pans and mouse releases hand back to it through this.
+    SimulationIdle = MoveHopper;
     glutIdleFunc(MoveHopper);
 
     glutMainLoop();

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/State.h"
+#include "state/State.h"
 #include "sim/Step.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "app/State.h"
+#include "state/State.h"
 #include "render/Frame.h"
 #include "sim/Step.h"
 #include "support/KeepTexture.h"

@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "BenchSupport.h"
-#include "app/Setup.h"
-#include "app/State.h"
+#include "render/Window.h"
+#include "state/State.h"
 
 namespace {
 

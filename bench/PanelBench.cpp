@@ -13,7 +13,7 @@
 
 #include "BenchSupport.h"
 #include "WriteCounter.h"
-#include "app/State.h"
+#include "state/State.h"
 #include "support/Fakes.h"
 #include "ui/Panel.h"
 

@@ -3,10 +3,12 @@
 #include <GL/glu.h>
 #include <GL/glut.h>
 
-#include "app/Setup.h"
-#include "app/State.h"
-#include "render/FrameMath.h"
+#include <cstdio>
+#include <cstdlib>
+
+#include "render/FigureMath.h"
 #include "render/Lighting.h"
+#include "state/State.h"
 
 namespace {
 
@@ -33,9 +35,16 @@ void DrawRod(GLUquadric *Quadric, double Theta, const MaterialStruct &Material, 
     glPopMatrix();
 }
 
-// The one drawing of a pose, for the live figure and for each trail copy. Slim scales the spheres,
-// the trunk and the tops of the two rods (1 for the live figure); lengths, the foot-to-ankle offset
-// and the facet counts stay those of the unscaled pose.
+}  // namespace
+
+void errorCallback(GLenum errorCode)
+{
+    const GLubyte *Text = gluErrorString(errorCode);
+    std::fprintf(stderr, "Quadric Error: %s\n", reinterpret_cast<const char *>(Text));
+    // A broken quadric means the figure cannot be drawn: this is a failure, not a normal exit.
+    std::exit(1);
+}
+
 void DrawPose(const HopperStruct &S, const FigureMaterialsStruct &Materials, double Slim)
 {
     const double RFootAnkleX = 0.0;
@@ -92,70 +101,7 @@ void DrawPose(const HopperStruct &S, const FigureMaterialsStruct &Materials, dou
         gluDeleteQuadric(Cylinder);
 }
 
-}  // namespace
-
 void DrawHopper()
 {
     DrawPose(Hopper, FigureMaterials, 1.0);
-}
-
-void DrawBlurHopperN(int BlurHopperIndex)
-{
-    static double BlurAlpha;
-    static int ColorIndex;
-
-    GLfloat BlurAnkleAmbient[4], BlurAnkleDiffuse[4], BlurAnkleSpecular[4], BlurAnkleEmission[4], BlurAnkleShininess[1];
-    GLfloat BlurTibiaAmbient[4], BlurTibiaDiffuse[4], BlurTibiaSpecular[4], BlurTibiaEmission[4], BlurTibiaShininess[1];
-    GLfloat BlurKneeAmbient[4], BlurKneeDiffuse[4], BlurKneeSpecular[4], BlurKneeEmission[4], BlurKneeShininess[1];
-    GLfloat BlurFemurAmbient[4], BlurFemurDiffuse[4], BlurFemurSpecular[4], BlurFemurEmission[4], BlurFemurShininess[1];
-    GLfloat BlurHipAmbient[4], BlurHipDiffuse[4], BlurHipSpecular[4], BlurHipEmission[4], BlurHipShininess[1];
-    GLfloat BlurTrunkAmbient[4], BlurTrunkDiffuse[4], BlurTrunkSpecular[4], BlurTrunkEmission[4], BlurTrunkShininess[1];
-
-    // Each translucent array beside the live array it copies, segment by segment, term by term.
-    struct ColourPairStruct {
-        GLfloat *Blur;
-        const GLfloat *Live;
-    };
-    const ColourPairStruct Colours[24] = {
-        {BlurAnkleAmbient, AnkleAmbient}, {BlurAnkleDiffuse, AnkleDiffuse},
-        {BlurAnkleSpecular, AnkleSpecular}, {BlurAnkleEmission, AnkleEmission},
-        {BlurTibiaAmbient, TibiaAmbient}, {BlurTibiaDiffuse, TibiaDiffuse},
-        {BlurTibiaSpecular, TibiaSpecular}, {BlurTibiaEmission, TibiaEmission},
-        {BlurKneeAmbient, KneeAmbient}, {BlurKneeDiffuse, KneeDiffuse},
-        {BlurKneeSpecular, KneeSpecular}, {BlurKneeEmission, KneeEmission},
-        {BlurFemurAmbient, FemurAmbient}, {BlurFemurDiffuse, FemurDiffuse},
-        {BlurFemurSpecular, FemurSpecular}, {BlurFemurEmission, FemurEmission},
-        {BlurHipAmbient, HipAmbient}, {BlurHipDiffuse, HipDiffuse},
-        {BlurHipSpecular, HipSpecular}, {BlurHipEmission, HipEmission},
-        {BlurTrunkAmbient, TrunkAmbient}, {BlurTrunkDiffuse, TrunkDiffuse},
-        {BlurTrunkSpecular, TrunkSpecular}, {BlurTrunkEmission, TrunkEmission},
-    };
-
-    for (ColorIndex = 0; ColorIndex < 3; ++ColorIndex)
-        for (const ColourPairStruct &Pair : Colours)
-            Pair.Blur[ColorIndex] = Pair.Live[ColorIndex];
-
-    BlurAnkleShininess[0] = AnkleShininess[0];
-    BlurTibiaShininess[0] = TibiaShininess[0];
-    BlurKneeShininess[0] = KneeShininess[0];
-    BlurFemurShininess[0] = FemurShininess[0];
-    BlurHipShininess[0] = HipShininess[0];
-    BlurTrunkShininess[0] = TrunkShininess[0];
-
-    // Under lighting a vertex takes its alpha from the diffuse material; setting it in all four
-    // terms keeps the copy's arrays uniform.
-    BlurAlpha = TrailOpacity(BlurTransparency, BlurTransparencyDecay, BlurHopperIndex);
-    ColorIndex = 3;
-    for (const ColourPairStruct &Pair : Colours)
-        Pair.Blur[ColorIndex] = static_cast<GLfloat>(BlurAlpha);
-
-    const FigureMaterialsStruct BlurMaterials = {
-        {BlurAnkleAmbient, BlurAnkleDiffuse, BlurAnkleSpecular, BlurAnkleEmission, BlurAnkleShininess},
-        {BlurTibiaAmbient, BlurTibiaDiffuse, BlurTibiaSpecular, BlurTibiaEmission, BlurTibiaShininess},
-        {BlurKneeAmbient, BlurKneeDiffuse, BlurKneeSpecular, BlurKneeEmission, BlurKneeShininess},
-        {BlurFemurAmbient, BlurFemurDiffuse, BlurFemurSpecular, BlurFemurEmission, BlurFemurShininess},
-        {BlurHipAmbient, BlurHipDiffuse, BlurHipSpecular, BlurHipEmission, BlurHipShininess},
-        {BlurTrunkAmbient, BlurTrunkDiffuse, BlurTrunkSpecular, BlurTrunkEmission, BlurTrunkShininess},
-    };
-    DrawPose(BlurHopper[BlurHopperIndex], BlurMaterials, 0.8);
 }

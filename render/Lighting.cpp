@@ -1,84 +1,77 @@
 #include "render/Lighting.h"
 
-// Gold joints and trunk with a tight highlight, dark red rods with a wider one. Ambient and
-// emission are black, so the figure's shading comes from the lights' diffuse and specular alone.
-const GLfloat AnkleAmbient[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-const GLfloat AnkleDiffuse[4] = {1.0f, 0.82f, 0.35f, 1.0f};
-const GLfloat AnkleSpecular[4] = {1.0f, 0.82f, 0.35f, 1.0f};
-const GLfloat AnkleEmission[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-const GLfloat AnkleShininess[1] = {75.0f};
+#include <initializer_list>
 
-const GLfloat TibiaAmbient[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-const GLfloat TibiaDiffuse[4] = {0.75f, 0.0f, 0.0f, 1.0f};
-const GLfloat TibiaSpecular[4] = {0.75f, 0.0f, 0.0f, 1.0f};
-const GLfloat TibiaEmission[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-const GLfloat TibiaShininess[1] = {50.0f};
+namespace {
 
-const GLfloat KneeAmbient[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-const GLfloat KneeDiffuse[4] = {1.0f, 0.82f, 0.35f, 1.0f};
-const GLfloat KneeSpecular[4] = {1.0f, 0.82f, 0.35f, 1.0f};
-const GLfloat KneeEmission[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-const GLfloat KneeShininess[1] = {75.0f};
-
-const GLfloat FemurAmbient[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-const GLfloat FemurDiffuse[4] = {0.75f, 0.0f, 0.0f, 1.0f};
-const GLfloat FemurSpecular[4] = {0.75f, 0.0f, 0.0f, 1.0f};
-const GLfloat FemurEmission[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-const GLfloat FemurShininess[1] = {50.0f};
-
-const GLfloat HipAmbient[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-const GLfloat HipDiffuse[4] = {1.0f, 0.82f, 0.35f, 1.0f};
-const GLfloat HipSpecular[4] = {1.0f, 0.82f, 0.35f, 1.0f};
-const GLfloat HipEmission[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-const GLfloat HipShininess[1] = {75.0f};
-
-const GLfloat TrunkAmbient[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-const GLfloat TrunkDiffuse[4] = {1.0f, 0.82f, 0.35f, 1.0f};
-const GLfloat TrunkSpecular[4] = {1.0f, 0.82f, 0.35f, 1.0f};
-const GLfloat TrunkEmission[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-const GLfloat TrunkShininess[1] = {75.0f};
-
-const FigureMaterialsStruct FigureMaterials = {
-    {AnkleAmbient, AnkleDiffuse, AnkleSpecular, AnkleEmission, AnkleShininess},
-    {TibiaAmbient, TibiaDiffuse, TibiaSpecular, TibiaEmission, TibiaShininess},
-    {KneeAmbient, KneeDiffuse, KneeSpecular, KneeEmission, KneeShininess},
-    {FemurAmbient, FemurDiffuse, FemurSpecular, FemurEmission, FemurShininess},
-    {HipAmbient, HipDiffuse, HipSpecular, HipEmission, HipShininess},
-    {TrunkAmbient, TrunkDiffuse, TrunkSpecular, TrunkEmission, TrunkShininess},
+// Ambient and emission are black, so the figure's shading comes from the lights' diffuse and
+// specular alone. Gold has a tight highlight, the red a wider one.
+constexpr MaterialStruct Gold = {
+    {0.0f, 0.0f, 0.0f, 1.0f},
+    {1.0f, 0.82f, 0.35f, 1.0f},
+    {1.0f, 0.82f, 0.35f, 1.0f},
+    {0.0f, 0.0f, 0.0f, 1.0f},
+    {75.0f},
 };
+
+constexpr MaterialStruct DarkRed = {
+    {0.0f, 0.0f, 0.0f, 1.0f},
+    {0.75f, 0.0f, 0.0f, 1.0f},
+    {0.75f, 0.0f, 0.0f, 1.0f},
+    {0.0f, 0.0f, 0.0f, 1.0f},
+    {50.0f},
+};
+
+constexpr GLenum Lights[3] = {GL_LIGHT0, GL_LIGHT1, GL_LIGHT2};
+
+void SetAlpha(MaterialStruct &Material, GLfloat Alpha)
+{
+    for (GLfloat *Colour : {Material.Ambient, Material.Diffuse, Material.Specular, Material.Emission})
+        Colour[3] = Alpha;
+}
+
+}  // namespace
+
+const FigureMaterialsStruct FigureMaterials = {Gold, DarkRed, Gold, DarkRed, Gold, Gold};
+
+FigureMaterialsStruct TranslucentMaterials(const FigureMaterialsStruct &Materials, GLfloat Alpha)
+{
+    FigureMaterialsStruct Result = Materials;
+    for (MaterialStruct *Segment :
+         {&Result.Ankle, &Result.Tibia, &Result.Knee, &Result.Femur, &Result.Hip, &Result.Trunk})
+        SetAlpha(*Segment, Alpha);
+    return Result;
+}
 
 void LightingInit()
 {
     // White in every term. Lights 1 and 2 would otherwise keep the library's black diffuse and
     // specular defaults.
-    const GLfloat Light00Ambient[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    const GLfloat Light00Diffuse[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    const GLfloat Light00Specular[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    const GLfloat Light01Ambient[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    const GLfloat Light01Diffuse[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    const GLfloat Light01Specular[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    const GLfloat Light02Ambient[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    const GLfloat Light02Diffuse[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    const GLfloat Light02Specular[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    const GLfloat White[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    for (const GLenum Light : Lights) {
+        glLightfv(Light, GL_AMBIENT, White);
+        glLightfv(Light, GL_DIFFUSE, White);
+        glLightfv(Light, GL_SPECULAR, White);
+        glEnable(Light);
+    }
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_LIGHTING);
+}
 
-    struct LightColoursStruct {
-        GLenum Light;
-        const GLfloat *Ambient;
-        const GLfloat *Diffuse;
-        const GLfloat *Specular;
+void PlaceLights()
+{
+    // Each light sits at the origin of its own translation, so the translation is its place.
+    const GLfloat Origin[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    const GLfloat Places[3][3] = {
+        {2.121f, 0.0f, 0.3f},
+        {-0.75f, 0.75f, 0.3f},
+        {-0.75f, -0.75f, 0.3f},
     };
-    const LightColoursStruct Lights[3] = {
-        {GL_LIGHT0, Light00Ambient, Light00Diffuse, Light00Specular},
-        {GL_LIGHT1, Light01Ambient, Light01Diffuse, Light01Specular},
-        {GL_LIGHT2, Light02Ambient, Light02Diffuse, Light02Specular},
-    };
-    for (const LightColoursStruct &L : Lights) {
-        glLightfv(L.Light, GL_AMBIENT, L.Ambient);
-        glLightfv(L.Light, GL_DIFFUSE, L.Diffuse);
-        glLightfv(L.Light, GL_SPECULAR, L.Specular);
-        glShadeModel(GL_SMOOTH);
-        glEnable(GL_LIGHTING);
-        glEnable(L.Light);
+    for (int i = 0; i < 3; ++i) {
+        glPushMatrix();
+        glTranslatef(Places[i][0], Places[i][1], Places[i][2]);
+        glLightfv(Lights[i], GL_POSITION, Origin);
+        glPopMatrix();
     }
 }
 

@@ -3,13 +3,14 @@
 
 #include <GL/gl.h>
 
-// One segment's material: four RGBA arrays and the one-value shininess.
+// One segment's material: four RGBA colours and the one-value shininess, in the arrays the
+// graphics library takes.
 struct MaterialStruct {
-    const GLfloat *Ambient;
-    const GLfloat *Diffuse;
-    const GLfloat *Specular;
-    const GLfloat *Emission;
-    const GLfloat *Shininess;
+    GLfloat Ambient[4];
+    GLfloat Diffuse[4];
+    GLfloat Specular[4];
+    GLfloat Emission[4];
+    GLfloat Shininess[1];
 };
 
 // The materials of one drawing of the figure, segment by segment.
@@ -22,18 +23,19 @@ struct FigureMaterialsStruct {
     MaterialStruct Trunk;
 };
 
-extern const GLfloat AnkleAmbient[4], AnkleDiffuse[4], AnkleSpecular[4], AnkleEmission[4], AnkleShininess[1];
-extern const GLfloat TibiaAmbient[4], TibiaDiffuse[4], TibiaSpecular[4], TibiaEmission[4], TibiaShininess[1];
-extern const GLfloat KneeAmbient[4], KneeDiffuse[4], KneeSpecular[4], KneeEmission[4], KneeShininess[1];
-extern const GLfloat FemurAmbient[4], FemurDiffuse[4], FemurSpecular[4], FemurEmission[4], FemurShininess[1];
-extern const GLfloat HipAmbient[4], HipDiffuse[4], HipSpecular[4], HipEmission[4], HipShininess[1];
-extern const GLfloat TrunkAmbient[4], TrunkDiffuse[4], TrunkSpecular[4], TrunkEmission[4], TrunkShininess[1];
-
-// The live figure's materials, made of the arrays above.
+// The live figure's materials: gold joints and trunk, dark red rods.
 extern const FigureMaterialsStruct FigureMaterials;
+
+// The same materials with Alpha in all four colours of every segment. Under lighting a vertex
+// takes its alpha from the diffuse colour; setting all four keeps each material uniform.
+FigureMaterialsStruct TranslucentMaterials(const FigureMaterialsStruct &Materials, GLfloat Alpha);
 
 // Sets the three lights' colours and switches lighting on. Their positions are set every frame.
 void LightingInit();
+
+// Puts the three lights in the scene. Called after the camera, so they stay put in the scene
+// while the camera circles.
+void PlaceLights();
 
 // Makes Material the current front material.
 void ApplyMaterial(const MaterialStruct &Material);

@@ -2,7 +2,7 @@
 
 #include <GL/gl.h>
 
-#include "app/State.h"
+#include "state/State.h"
 #include "render/Ppm.h"
 
 void TextureInit()

@@ -2,8 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/State.h"
-#include "ui/Pan.h"
+#include "state/State.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ int DrawRandom()
     return std::rand() / (RAND_MAX / (LargestDraw + 1) + 1);
 }
 
-void AutopilotDecision(int Draw1, int Draw2)
+PanRequestEnum AutopilotDecision(int Draw1, int Draw2)
 {
     const double RandomNumber1 = static_cast<double>(Draw1) / LargestDraw;
     const double RandomNumber2 = static_cast<double>(Draw2) / LargestDraw;
@@ -31,24 +30,25 @@ void AutopilotDecision(int Draw1, int Draw2)
 
     // Unlike the mouse, the autopilot pans with the push left on.
     if (RandomNumber1 >= 0.95)
-        StartPan(PanRight);
-    else if (RandomNumber1 >= 0.9)
-        StartPan(PanLeft);
+        return PanToTheRight;
+    if (RandomNumber1 >= 0.9)
+        return PanToTheLeft;
+    return NoPan;
 }
 
-void RunAutopilot()
+PanRequestEnum RunAutopilot()
 {
     if (!(TimeSinceLastInteraction > WaitBeforeDriving))
-        return;
+        return NoPan;
     const int Period = static_cast<int>(TimeSinceLastInteraction * (1.0 / DecisionPeriod));
     if (!(Period > HoldTimeCounter))
-        return;
+        return NoPan;
     HoldTimeCounter = Period;
 
     // Two draws in a fixed order, so a seeded run repeats.
     const int Draw1 = DrawRandom();
     const int Draw2 = DrawRandom();
-    AutopilotDecision(Draw1, Draw2);
+    const PanRequestEnum Pan = AutopilotDecision(Draw1, Draw2);
 
     // Folded back so that the period count stays small however long the program is left alone.
     // Just past the wait, with the counter at zero, the next step decides again at once.
@@ -56,4 +56,5 @@ void RunAutopilot()
         TimeSinceLastInteraction = 25.0001;
         HoldTimeCounter = 0;
     }
+    return Pan;
 }

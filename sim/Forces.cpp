@@ -1,6 +1,6 @@
 #include "sim/Forces.h"
 
-#include "app/State.h"
+#include "state/State.h"
 
 double GetVerticalAcceleration()
 {

@@ -1,13 +1,8 @@
 #include "sim/Step.h"
 
-#include <GL/glut.h>
-
 #include <cmath>
 
-#include "platform/Clock.h"
-#include "sim/Autopilot.h"
 #include "sim/Forces.h"
-#include "ui/Panel.h"
 
 namespace {
 
@@ -33,6 +28,32 @@ void KeepOverFloor(double &Position, double &Velocity)
         Velocity = ForceOn ? 0.0 : -Velocity;
 }
 
+// One classical Runge-Kutta step of length h on one axis. The force law reads the hip from Hopper,
+// so Position and Velocity are fields of Hopper and each stage's intermediate state is written
+// there before the next evaluation. Increments are named by stage: A to D for the position,
+// ADot to DDot for the velocity.
+void RungeKuttaAxis(double &Position, double &Velocity, double (*Acceleration)(), double h)
+{
+    const double OldPosition = Position;
+    const double OldVelocity = Velocity;
+    // Stages A and B evaluate at the half step, stage C at the full step, stage D only evaluates.
+    constexpr double StageFactor[3] = {0.5, 0.5, 1.0};
+    double Increment[4];
+    double DotIncrement[4];
+    for (int Stage = 0; Stage < 4; ++Stage) {
+        const double DotDot = Acceleration();
+        Increment[Stage] = Velocity * h;
+        DotIncrement[Stage] = DotDot * h;
+        if (Stage < 3) {
+            Velocity = OldVelocity + StageFactor[Stage] * DotIncrement[Stage];
+            Position = OldPosition + StageFactor[Stage] * Increment[Stage];
+        }
+    }
+    Velocity = OldVelocity +
+               Rk4Increment(DotIncrement[0], DotIncrement[1], DotIncrement[2], DotIncrement[3]);
+    Position = OldPosition + Rk4Increment(Increment[0], Increment[1], Increment[2], Increment[3]);
+}
+
 }  // namespace
 
 void PlaceLeg(HopperStruct &H)
@@ -55,44 +76,8 @@ void PlaceLeg(HopperStruct &H)
 
 void AdvanceHopper(double h)
 {
-    static double ZDotDot, XDotDot, YDotDot;
-    static double OldHopperHipZ, OldHopperHipVelocityZ;
-    static double AZ, BZ, CZ, DZ, AZDot, BZDot, CZDot, DZDot;
-    static double OldHopperHipX, OldHopperHipVelocityX;
-    static double AX, BX, CX, DX, AXDot, BXDot, CXDot, DXDot;
-    static double OldHopperHipY, OldHopperHipVelocityY;
-    static double AY, BY, CY, DY, AYDot, BYDot, CYDot, DYDot;
-
-    // Vertical motion: one Runge-Kutta step. The force law reads the hip from Hopper, so each
-    // stage's intermediate state is written there before the next evaluation. The contact state
-    // stays that of the previous step for all four stages.
-    OldHopperHipZ = Hopper.Hip.Z;
-    OldHopperHipVelocityZ = Hopper.HipVelocity.Z;
-
-    ZDotDot = GetVerticalAcceleration();
-    AZ = Hopper.HipVelocity.Z * h;
-    AZDot = ZDotDot * h;
-    Hopper.HipVelocity.Z = OldHopperHipVelocityZ + 0.5 * AZDot;
-    Hopper.Hip.Z = OldHopperHipZ + 0.5 * AZ;
-
-    ZDotDot = GetVerticalAcceleration();
-    BZ = Hopper.HipVelocity.Z * h;
-    BZDot = ZDotDot * h;
-    Hopper.HipVelocity.Z = OldHopperHipVelocityZ + 0.5 * BZDot;
-    Hopper.Hip.Z = OldHopperHipZ + 0.5 * BZ;
-
-    ZDotDot = GetVerticalAcceleration();
-    CZ = Hopper.HipVelocity.Z * h;
-    CZDot = ZDotDot * h;
-    Hopper.HipVelocity.Z = OldHopperHipVelocityZ + CZDot;
-    Hopper.Hip.Z = OldHopperHipZ + CZ;
-
-    ZDotDot = GetVerticalAcceleration();
-    DZ = Hopper.HipVelocity.Z * h;
-    DZDot = ZDotDot * h;
-
-    Hopper.HipVelocity.Z = OldHopperHipVelocityZ + Rk4Increment(AZDot, BZDot, CZDot, DZDot);
-    Hopper.Hip.Z = OldHopperHipZ + Rk4Increment(AZ, BZ, CZ, DZ);
+    // Vertical motion. The contact state stays that of the previous step for all four stages.
+    RungeKuttaAxis(Hopper.Hip.Z, Hopper.HipVelocity.Z, GetVerticalAcceleration, h);
 
     // Height limits: below the ceiling, and never so low that the hip meets the ankle.
     if (Hopper.Hip.Z > 10.0 - Hopper.TrunkLength) {
@@ -113,59 +98,13 @@ void AdvanceHopper(double h)
         FootContact = 1;
     }
 
-    // Horizontal motion, only in flight: pushed (Runge-Kutta on X and Y side by side) or
-    // coasting. A foot on the floor holds the hopper still.
+    // Horizontal motion, only in flight: pushed or coasting. A foot on the floor holds the
+    // hopper still. Each axis's acceleration reads only its own velocity, so X and Y can be
+    // stepped one after the other with the same results as side by side.
     if (ForceOn && !FootContact) {
         GetXYHorizontalForce();
-        OldHopperHipX = Hopper.Hip.X;
-        OldHopperHipVelocityX = Hopper.HipVelocity.X;
-        OldHopperHipY = Hopper.Hip.Y;
-        OldHopperHipVelocityY = Hopper.HipVelocity.Y;
-
-        XDotDot = GetXAcceleration();
-        YDotDot = GetYAcceleration();
-        AX = Hopper.HipVelocity.X * h;
-        AXDot = XDotDot * h;
-        AY = Hopper.HipVelocity.Y * h;
-        AYDot = YDotDot * h;
-        Hopper.HipVelocity.X = OldHopperHipVelocityX + 0.5 * AXDot;
-        Hopper.Hip.X = OldHopperHipX + 0.5 * AX;
-        Hopper.HipVelocity.Y = OldHopperHipVelocityY + 0.5 * AYDot;
-        Hopper.Hip.Y = OldHopperHipY + 0.5 * AY;
-
-        XDotDot = GetXAcceleration();
-        YDotDot = GetYAcceleration();
-        BX = Hopper.HipVelocity.X * h;
-        BXDot = XDotDot * h;
-        BY = Hopper.HipVelocity.Y * h;
-        BYDot = YDotDot * h;
-        Hopper.HipVelocity.X = OldHopperHipVelocityX + 0.5 * BXDot;
-        Hopper.Hip.X = OldHopperHipX + 0.5 * BX;
-        Hopper.HipVelocity.Y = OldHopperHipVelocityY + 0.5 * BYDot;
-        Hopper.Hip.Y = OldHopperHipY + 0.5 * BY;
-
-        XDotDot = GetXAcceleration();
-        YDotDot = GetYAcceleration();
-        CX = Hopper.HipVelocity.X * h;
-        CXDot = XDotDot * h;
-        CY = Hopper.HipVelocity.Y * h;
-        CYDot = YDotDot * h;
-        Hopper.HipVelocity.X = OldHopperHipVelocityX + CXDot;
-        Hopper.Hip.X = OldHopperHipX + CX;
-        Hopper.HipVelocity.Y = OldHopperHipVelocityY + CYDot;
-        Hopper.Hip.Y = OldHopperHipY + CY;
-
-        XDotDot = GetXAcceleration();
-        YDotDot = GetYAcceleration();
-        DX = Hopper.HipVelocity.X * h;
-        DXDot = XDotDot * h;
-        DY = Hopper.HipVelocity.Y * h;
-        DYDot = YDotDot * h;
-
-        Hopper.HipVelocity.X = OldHopperHipVelocityX + Rk4Increment(AXDot, BXDot, CXDot, DXDot);
-        Hopper.Hip.X = OldHopperHipX + Rk4Increment(AX, BX, CX, DX);
-        Hopper.HipVelocity.Y = OldHopperHipVelocityY + Rk4Increment(AYDot, BYDot, CYDot, DYDot);
-        Hopper.Hip.Y = OldHopperHipY + Rk4Increment(AY, BY, CY, DY);
+        RungeKuttaAxis(Hopper.Hip.X, Hopper.HipVelocity.X, GetXAcceleration, h);
+        RungeKuttaAxis(Hopper.Hip.Y, Hopper.HipVelocity.Y, GetYAcceleration, h);
     } else if (!FootContact) {
         Hopper.Hip.X += Hopper.HipVelocity.X * h;
         Hopper.Hip.Y += Hopper.HipVelocity.Y * h;
@@ -180,37 +119,4 @@ void AdvanceHopper(double h)
 
     // Leg geometry.
     PlaceLeg(Hopper);
-}
-
-void MoveHopper()
-{
-    static std::uint32_t PreviousTime;
-    static double DeltaTime;
-
-    // Clock. A step within the same millisecond as the last one would integrate nothing and
-    // only burn a core, so the step sleeps until the clock ticks. The difference is taken as
-    // unsigned 32-bit so that a wrap of the clock still gives the true, small interval.
-    PreviousTime = CurrentTime;
-    CurrentTime = timeGetTime();
-    if (CurrentTime == PreviousTime)
-        CurrentTime = WaitForClockTick(PreviousTime);
-    DeltaTime = static_cast<std::uint32_t>(CurrentTime - PreviousTime) * 0.001;
-    TimeSinceDisplayRefresh += DeltaTime;
-    TimeSinceLastInteraction += DeltaTime;
-
-    // The autopilot decides here, before the hopper moves.
-    RunAutopilot();
-
-    AdvanceHopper(DeltaTime);
-
-    // Redraw pacing: only the redraws are throttled, never the simulation.
-    if (TimeSinceDisplayRefresh > 1.0 / FramesPerSecond) {
-        ActualFramesPerSecond = static_cast<int>(1.0 / TimeSinceDisplayRefresh);
-        TimeSinceDisplayRefresh = 0.0;
-        glutPostRedisplay();
-    }
-
-    // The console panel is formed here, at every step; it reaches the terminal when it changed.
-    if (DisplayInfoOn)
-        DisplayInfo(DeltaTime);
 }

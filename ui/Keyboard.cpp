@@ -1,38 +1,54 @@
 #include "ui/Keyboard.h"
 
+#include <cstddef>
 #include <cstdlib>
+#include <limits>
 
-#include "app/State.h"
+#include "state/State.h"
 #include "ui/Panel.h"
 
 namespace {
 
-// Upper case raises, lower case lowers, by the same step.
+// Upper case raises, lower case lowers, by the same step. A value that a key takes below Lowest
+// is brought back up by whole steps, one taken above Highest back down, so it stays on the
+// key's grid of steps.
 template <typename T>
 struct TuningKeys {
     unsigned char Raise;
     unsigned char Lower;
     T *Variable;
     T Step;
+    T Lowest;
+    T Highest;
 };
 
+constexpr double NoLowest = -std::numeric_limits<double>::infinity();
+constexpr double NoHighest = std::numeric_limits<double>::infinity();
+constexpr int NoLowestInt = std::numeric_limits<int>::lowest();
+constexpr int NoHighestInt = std::numeric_limits<int>::max();
+
 const TuningKeys<double> DoubleKeys[] = {
-    {'K', 'k', &Hopper.Stiffness, 1.0},
-    {'B', 'b', &Hopper.Damping, 0.1},
-    {'F', 'f', &Hopper.ActiveForce, 0.5},
-    {'M', 'm', &Hopper.Mass, 0.1},
-    {'G', 'g', &Hopper.Gravity, 0.1},
-    {'O', 'o', &GravityPercent, 0.01},
-    {'H', 'h', &Hopper.HorizontalForce, 1.0},
-    {'S', 's', &Hopper.HorizontalDamping, 0.1},
-    {'Y', 'y', &BlurTransparency, 0.001},
-    {'P', 'p', &BlurTransparencyDecay, 0.001},
+    {'K', 'k', &Hopper.Stiffness, 1.0, NoLowest, NoHighest},
+    {'B', 'b', &Hopper.Damping, 0.1, NoLowest, NoHighest},
+    {'F', 'f', &Hopper.ActiveForce, 0.5, NoLowest, NoHighest},
+    // Tenths of a unit are not exact in binary: ten steps down from 1.0 leave about 1e-16, not
+    // 0. Anything under half a step is zero here, so the smallest mass is one step and the force
+    // model never divides by almost nothing.
+    {'M', 'm', &Hopper.Mass, 0.1, 0.5 * 0.1, NoHighest},
+    {'G', 'g', &Hopper.Gravity, 0.1, NoLowest, NoHighest},
+    {'O', 'o', &GravityPercent, 0.01, NoLowest, NoHighest},
+    {'H', 'h', &Hopper.HorizontalForce, 1.0, NoLowest, NoHighest},
+    {'S', 's', &Hopper.HorizontalDamping, 0.1, NoLowest, NoHighest},
+    {'Y', 'y', &BlurTransparency, 0.001, NoLowest, NoHighest},
+    {'P', 'p', &BlurTransparencyDecay, 0.001, NoLowest, NoHighest},
 };
 
 const TuningKeys<int> IntKeys[] = {
-    {'+', '-', &LevelOfDetail, 10},
-    {'R', 'r', &FramesPerSecond, 1},
-    {'U', 'u', &BlurTimeFrames, 1},
+    {'+', '-', &LevelOfDetail, 10, 10, NoHighestInt},
+    // The simulation step paces its redraws at one second divided by this.
+    {'R', 'r', &FramesPerSecond, 1, 1, NoHighestInt},
+    // The history holds BlurHopperCount poses; the trail draws at most all but one.
+    {'U', 'u', &BlurTimeFrames, 1, NoLowestInt, BlurHopperCount - 1},
 };
 
 template <typename T, std::size_t Count>
@@ -41,43 +57,18 @@ bool Tune(const TuningKeys<T> (&Table)[Count], unsigned char Key)
     for (const TuningKeys<T> &Entry : Table) {
         if (Key == Entry.Raise) {
             *Entry.Variable += Entry.Step;
+            while (*Entry.Variable > Entry.Highest)
+                *Entry.Variable -= Entry.Step;
             return true;
         }
         if (Key == Entry.Lower) {
             *Entry.Variable -= Entry.Step;
+            while (*Entry.Variable < Entry.Lowest)
+                *Entry.Variable += Entry.Step;
             return true;
         }
     }
     return false;
-}
-
-void KeepWithinLimits(unsigned char Key)
-{
-    switch (Key) {
-    case '-':
-        while (LevelOfDetail < 10)
-            LevelOfDetail += 10;
-        break;
-    case 'm':
-        // Tenths of a unit are not exact in binary: ten steps down from 1.0 leave about 1e-16,
-        // not 0. Anything under half a step is zero here, so the smallest mass is one step and
-        // the force model never divides by almost nothing.
-        while (Hopper.Mass < 0.5 * 0.1)
-            Hopper.Mass += 0.1;
-        break;
-    case 'U':
-        // The history holds BlurHopperCount poses; the trail draws at most all but one.
-        while (BlurTimeFrames >= BlurHopperCount)
-            BlurTimeFrames -= 1;
-        break;
-    case 'r':
-        // The simulation step paces its redraws at one second divided by this.
-        while (FramesPerSecond < 1)
-            FramesPerSecond += 1;
-        break;
-    default:
-        break;
-    }
 }
 
 }  // namespace
@@ -86,10 +77,8 @@ void Keyboard(unsigned char Key, int X, int Y)
 {
     (void)X;
     (void)Y;
-    if (Tune(DoubleKeys, Key) || Tune(IntKeys, Key)) {
-        KeepWithinLimits(Key);
+    if (Tune(DoubleKeys, Key) || Tune(IntKeys, Key))
         return;
-    }
     switch (Key) {
     case 't':
         TextureOn ^= 1;

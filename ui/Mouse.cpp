@@ -2,18 +2,19 @@
 
 #include <GL/glut.h>
 
-#include "app/State.h"
-#include "sim/Step.h"
-#include "ui/Pan.h"
+#include "camera/Pan.h"
+#include "state/State.h"
 
-// The regions are fixed pixels of the 800 by 600 window the program opens; they do not follow a
-// resized window. A drag needs wider pan zones than a press, so that steering toward a side does
-// not swing the camera by accident, and narrower push bands, so that the middle keeps the side it
-// has.
+// The regions are fixed pixels of the window the program opens; they do not follow a resized
+// window. A drag needs wider pan zones than a press, so that steering toward a side does not
+// swing the camera by accident, and narrower push bands, so that the middle keeps the side it
+// has. Each zone is symmetric about the window's middle.
 
 namespace {
 
-constexpr int WindowHeight = 600;
+constexpr int PressPanZone = 100;
+constexpr int DragPanZone = 125;
+constexpr int DragPushBand = 240;
 
 // Any mouse event is a sign of life and holds off the autopilot, even during a pan.
 void NoteInteraction()
@@ -39,19 +40,19 @@ void Mouse(int button, int state, int MouseX, int MouseY)
         return;
     if (state != 0) {
         ForceOn = 0;
-        glutIdleFunc(MoveHopper);
+        glutIdleFunc(SimulationIdle);
         return;
     }
 
-    if (MouseX < 100) {
+    if (MouseX < PressPanZone) {
         PanFromTheMouse(PanLeft);
-    } else if (MouseX > 700) {
+    } else if (MouseX > WindowWidth - PressPanZone) {
         PanFromTheMouse(PanRight);
     } else {
         ForceOn = 1;
         // The line between top and bottom lies 240 pixels above the bottom edge, not midway.
         VerticalTouch = WindowHeight - MouseY > 240 ? Top : Bottom;
-        HorizontalTouch = MouseX > 400 ? Right : Left;
+        HorizontalTouch = MouseX > WindowWidth / 2 ? Right : Left;
     }
 }
 
@@ -62,15 +63,15 @@ void MouseMotion(int MouseX, int MouseY)
     if (Panning)
         return;
 
-    if (MouseX < 125) {
+    if (MouseX < DragPanZone) {
         PanFromTheMouse(PanLeft);
-    } else if (MouseX > 675) {
+    } else if (MouseX > WindowWidth - DragPanZone) {
         PanFromTheMouse(PanRight);
     } else {
         ForceOn = 1;
-        if (MouseX < 240)
+        if (MouseX < DragPushBand)
             HorizontalTouch = Left;
-        else if (MouseX > 560)
+        else if (MouseX > WindowWidth - DragPushBand)
             HorizontalTouch = Right;
     }
 }

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "app/State.h"
+#include "state/State.h"
 #include "platform/Console.h"
 
 namespace {

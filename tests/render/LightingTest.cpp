@@ -3,7 +3,7 @@
 
 #include "Scene.h"
 #include "render/Figure.h"
-#include "render/FrameMath.h"
+#include "render/Trail.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "Screen.h"
-#include "app/Setup.h"
+#include "render/Window.h"
 
 namespace {
 

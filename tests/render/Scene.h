@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "app/State.h"
+#include "state/State.h"
 
 struct PixelStruct {
     int R, G, B;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/State.h"
+#include "state/State.h"
 
 namespace {
 

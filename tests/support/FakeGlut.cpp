@@ -1,6 +1,7 @@
 #include <GL/glut.h>
 
-#include "app/State.h"
+#include "app/Loop.h"
+#include "state/State.h"
 #include "support/Fakes.h"
 
 void (*FakeIdleFunc)() = nullptr;
@@ -19,6 +20,7 @@ void glutPostRedisplay()
 void ResetAll()
 {
     ResetState();
+    SimulationIdle = MoveHopper;
     FakeClockNow = 0;
     FakeClockWaits = 0;
     FakeIdleFunc = nullptr;

@@ -1,6 +1,6 @@
 #include "support/KeepTexture.h"
 
-#include "app/State.h"
+#include "state/State.h"
 
 void ResetStateKeepingTexture()
 {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/State.h"
+#include "state/State.h"
 #include "support/Fakes.h"
 #include "support/Terminal.h"
 #include "ui/Keyboard.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/State.h"
-#include "sim/Step.h"
+#include "state/State.h"
+#include "app/Loop.h"
 #include "support/Fakes.h"
 #include "ui/Mouse.h"
-#include "ui/Pan.h"
+#include "camera/Pan.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "app/State.h"
-#include "sim/Step.h"
+#include "state/State.h"
+#include "app/Loop.h"
 #include "support/Fakes.h"
 #include "ui/Keyboard.h"
-#include "ui/Pan.h"
+#include "camera/Pan.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/State.h"
-#include "sim/Step.h"
+#include "state/State.h"
+#include "app/Loop.h"
 #include "support/Fakes.h"
 #include "support/Terminal.h"
 #include "ui/Panel.h"

@@ -40,6 +40,11 @@ struct HopperStruct {
     double TrunkLength;
 };
 
+// The one window's size in pixels. The mouse regions are fixed pixels of a window this size; they
+// do not follow a resized window.
+constexpr int WindowWidth = 800;
+constexpr int WindowHeight = 600;
+
 // The hopper as it stands before the first simulation step.
 extern const HopperStruct DefaultHopper;
 
@@ -96,6 +101,10 @@ extern unsigned char *TextureImage;
 extern int TextureWidth;
 extern int TextureHeight;
 extern unsigned int texName;
+
+// The idle callback of the simulating mode. Start-up sets it; a pan's end and a mouse release put
+// it back as the idle callback, without knowing who provides it. ResetState leaves it alone.
+extern void (*SimulationIdle)();
 
 // Puts every variable above back to its value at process start. The program itself never calls
 // it; it lets each test start from the state the program starts from.

@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-#include "app/Setup.h"
+#include "render/Figure.h"
+#include "render/Window.h"
 
 namespace {
 

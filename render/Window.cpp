@@ -1,19 +1,17 @@
-#include "app/Setup.h"
+#include "render/Window.h"
 
 #include <GL/glu.h>
 #include <GL/glut.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "render/Lighting.h"
 #include "render/Texture.h"
+#include "state/State.h"
 
 void OpenWindow(int *argc, char **argv)
 {
     glutInit(argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(800, 600);
+    glutInitWindowSize(WindowWidth, WindowHeight);
     glutInitWindowPosition(0, 0);
     glutCreateWindow("Tromplet");
     glClearColor(0.65f, 0.55f, 1.0f, 1.0f);
@@ -41,12 +39,4 @@ void Reshape(int Width, int Height)
 void DepthInit()
 {
     glEnable(GL_DEPTH_TEST);
-}
-
-void errorCallback(GLenum errorCode)
-{
-    const GLubyte *Text = gluErrorString(errorCode);
-    std::fprintf(stderr, "Quadric Error: %s\n", reinterpret_cast<const char *>(Text));
-    // A broken quadric means the figure cannot be drawn: this is a failure, not a normal exit.
-    std::exit(1);
 }

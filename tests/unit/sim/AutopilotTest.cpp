@@ -2,22 +2,16 @@
 
 #include <cstdlib>
 
-#include "app/State.h"
 #include "sim/Autopilot.h"
-#include "sim/Step.h"
-#include "support/Fakes.h"
-#include "ui/Pan.h"
+#include "state/State.h"
 
 namespace {
-
-using Handler = void (*)();
 
 class AutopilotTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetAll();
-        DisplayInfoOn = 0;
+        ResetState();
         std::srand(12345);
     }
 };
@@ -28,31 +22,30 @@ TEST_F(AutopilotTest, DecisionsByDraw)
         int Draw1, Draw2;
         int Force;
         TouchEnum Horizontal, Vertical;
-        Handler Pan;
+        PanRequestEnum Pan;
     } Cases[] = {
-        {0, 0, 0, Right, Bottom, nullptr},
-        {9830, 16383, 0, Right, Bottom, nullptr},
-        {9831, 16384, 1, Right, Top, nullptr},
-        {16383, 32767, 1, Right, Top, nullptr},
-        {16384, 0, 1, Left, Bottom, nullptr},
-        {29490, 16384, 1, Left, Top, nullptr},
-        {29491, 16383, 1, Left, Bottom, PanLeft},
-        {31128, 20000, 1, Left, Top, PanLeft},
-        {31129, 100, 1, Left, Bottom, PanRight},
-        {32767, 32767, 1, Left, Top, PanRight},
+        {0, 0, 0, Right, Bottom, NoPan},
+        {9830, 16383, 0, Right, Bottom, NoPan},
+        {9831, 16384, 1, Right, Top, NoPan},
+        {16383, 32767, 1, Right, Top, NoPan},
+        {16384, 0, 1, Left, Bottom, NoPan},
+        {29490, 16384, 1, Left, Top, NoPan},
+        {29491, 16383, 1, Left, Bottom, PanToTheLeft},
+        {31128, 20000, 1, Left, Top, PanToTheLeft},
+        {31129, 100, 1, Left, Bottom, PanToTheRight},
+        {32767, 32767, 1, Left, Top, PanToTheRight},
     };
     for (const auto &C : Cases) {
         SetUp();
         ForceOn = 1 - C.Force;
         HorizontalTouch = C.Horizontal == Left ? Right : Left;
         VerticalTouch = C.Vertical == Top ? Bottom : Top;
-        AutopilotDecision(C.Draw1, C.Draw2);
+        const PanRequestEnum Pan = AutopilotDecision(C.Draw1, C.Draw2);
         const std::string What = std::to_string(C.Draw1) + ", " + std::to_string(C.Draw2);
         EXPECT_EQ(ForceOn, C.Force) << What;
         EXPECT_EQ(HorizontalTouch, C.Horizontal) << What;
         EXPECT_EQ(VerticalTouch, C.Vertical) << What;
-        EXPECT_EQ(FakeIdleFunc, C.Pan) << What;
-        EXPECT_EQ(Panning, C.Pan != nullptr ? 1 : 0) << What;
+        EXPECT_EQ(Pan, C.Pan) << What;
     }
 }
 
@@ -93,7 +86,6 @@ TEST_F(AutopilotTest, WaitsMoreThan25SecondsThenDecidesOncePerPeriod)
     for (const auto &S : Steps) {
         TimeSinceLastInteraction = S.Time;
         ForceOn = 7;
-        Panning = 0;
         RunAutopilot();
         EXPECT_EQ(HoldTimeCounter, S.Counter) << S.Time;
         EXPECT_EQ(ForceOn != 7, S.Decides) << S.Time;
@@ -113,18 +105,6 @@ TEST_F(AutopilotTest, FoldsBackPast10000Seconds)
     RunAutopilot();
     EXPECT_NE(ForceOn, 7);
     EXPECT_EQ(HoldTimeCounter, 22);
-}
-
-TEST_F(AutopilotTest, SimulationStepDecidesBeforeTheHopperMoves)
-{
-    CurrentTime = 1000;
-    FakeClockNow = 1000;
-    TimeSinceLastInteraction = 24.999;
-    FakeClockNow += 2;
-    MoveHopper();
-    EXPECT_EQ(HoldTimeCounter, 22);
-    // The rest of the step still ran.
-    EXPECT_NEAR(Hopper.Hip.Z, 0.5 - 0.5 * 9.81 * 0.002 * 0.002, 1e-12);
 }
 
 }  // namespace

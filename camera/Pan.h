@@ -6,6 +6,6 @@
 void StartPan(void (*Handler)());
 
 // Idle handlers, one pan step per call: PanRight turns the camera toward larger angles, PanLeft
-// toward smaller ones. The last step puts the simulation step back.
+// toward smaller ones. The last step puts the simulating mode's idle callback back.
 void PanRight();
 void PanLeft();

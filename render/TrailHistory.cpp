@@ -1,6 +1,8 @@
-#include "render/History.h"
+// The trail's bookkeeping, apart from its drawing so that it can be checked without a window.
+#include <cmath>
 
-#include "app/State.h"
+#include "render/Trail.h"
+#include "state/State.h"
 
 void FillHistoryOnce()
 {
@@ -19,4 +21,14 @@ void AdvanceHistory()
     for (int BlurHopperIndex = BlurHopperCount - 1; BlurHopperIndex >= 1; --BlurHopperIndex)
         BlurHopper[BlurHopperIndex] = BlurHopper[BlurHopperIndex - 1];
     BlurHopper[0] = Hopper;
+}
+
+int TrailLength()
+{
+    return Panning ? PanBlurTimeFrames : BlurTimeFrames;
+}
+
+double TrailOpacity(double BlurTransparency, double BlurTransparencyDecay, int BlurHopperIndex)
+{
+    return BlurTransparency * std::pow(BlurTransparencyDecay, static_cast<double>(BlurHopperIndex));
 }

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "app/State.h"
 #include "sim/Forces.h"
-#include "support/Fakes.h"
+#include "state/State.h"
 
 namespace {
 
 class ForcesTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetAll(); }
+    void SetUp() override { ResetState(); }
 };
 
 struct PushCase {

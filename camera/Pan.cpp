@@ -1,20 +1,15 @@
-#include "ui/Pan.h"
+#include "camera/Pan.h"
 
 #include <GL/glut.h>
 
-#include <cmath>
+#include <cstdint>
 
-#include "app/State.h"
+#include "camera/View.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
-#include "sim/Step.h"
+#include "state/State.h"
 
 namespace {
-
-// Pi to eleven decimals, not the full double: the camera angles and quadrants were tuned to it.
-constexpr double Pi = 3.14159265359;
-constexpr double PanSweep = 1.5 * Pi;
-constexpr double FullTurn = 2.0 * Pi;
 
 // Direction is +1 for PanRight and -1 for PanLeft.
 void PanStep(double Direction)
@@ -25,29 +20,16 @@ void PanStep(double Direction)
         static_cast<std::uint32_t>(CurrentPanningTime - PreviousPanningTime) * 0.001;
     PanningTime += DeltaPanningTime;
 
-    // Zero speed at both ends of the sweep.
-    const double Eased = 0.5 - 0.5 * std::cos(Pi * PanningTime / PanTime);
-    ViewAngle = InitialViewAngle + Direction * (Eased * PanSweep);
+    ViewAngle = InitialViewAngle + Direction * (PanEasing(PanningTime, PanTime) * PanSweep);
 
     if (PanningTime >= PanTime) {
         Panning = 0;
-        glutIdleFunc(MoveHopper);
+        glutIdleFunc(SimulationIdle);
         BlurTransparency = TempBlurTransparency;
         BlurTransparencyDecay = TempBlurTransparencyDecay;
-
         // A late step would otherwise leave the camera past its goal.
-        ViewAngle = InitialViewAngle + Direction * PanSweep;
-        while (ViewAngle >= FullTurn)
-            ViewAngle -= FullTurn;
-        while (ViewAngle < 0.0)
-            ViewAngle += FullTurn;
-
-        // Three quarter turns forward is one back.
-        ViewQuadrant += Direction > 0.0 ? 3 : -3;
-        while (ViewQuadrant > 4)
-            ViewQuadrant -= 4;
-        while (ViewQuadrant < 1)
-            ViewQuadrant += 4;
+        ViewAngle = ViewAngleAfterPan(InitialViewAngle, Direction);
+        ViewQuadrant = ViewQuadrantAfterPan(ViewQuadrant, Direction);
     }
 
     // The simulation's clock moves with the pan, so the first step after it does not integrate

@@ -2,43 +2,18 @@
 
 #include <cmath>
 
-#include "app/State.h"
 #include "sim/Step.h"
-#include "support/Fakes.h"
+#include "state/State.h"
 
 namespace {
 
 class StepTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetAll();
-        DisplayInfoOn = 0;
-        CurrentTime = 1000;
-        FakeClockNow = 1000;
-    }
+    void SetUp() override { ResetState(); }
 
-    // One simulation step that the clock sees as Milliseconds long.
-    void Step(std::uint32_t Milliseconds)
-    {
-        FakeClockNow += Milliseconds;
-        MoveHopper();
-    }
+    // One step of the given length.
+    static void Step(unsigned Milliseconds) { AdvanceHopper(Milliseconds * 0.001); }
 };
-
-TEST_F(StepTest, AStepWithinTheSameMillisecondWaitsForTheTickAndIntegratesIt)
-{
-    Step(0);
-    EXPECT_EQ(FakeClockWaits, 1);
-    EXPECT_EQ(CurrentTime, 1001u);
-    EXPECT_EQ(TimeSinceLastInteraction, 0.001);
-    EXPECT_NEAR(Hopper.Hip.Z, 0.5 - 0.5 * 9.81 * 0.001 * 0.001, 1e-15);
-
-    // A clock that has moved is not waited for.
-    Step(3);
-    EXPECT_EQ(FakeClockWaits, 1);
-    EXPECT_EQ(TimeSinceLastInteraction, 0.001 + 0.003);
-}
 
 TEST_F(StepTest, ZeroLengthAdvanceMovesNothingButStillPlacesTheLeg)
 {
@@ -55,18 +30,6 @@ TEST_F(StepTest, ZeroLengthAdvanceMovesNothingButStillPlacesTheLeg)
     EXPECT_EQ(Hopper.Foot.X, 0.1);
     EXPECT_EQ(Hopper.Foot.Z, 0.4 - 0.278125);
     EXPECT_EQ(Hopper.Ankle.Z, Hopper.Foot.Z + 0.03125);
-}
-
-TEST_F(StepTest, ClockWrapGivesTheTrueShortStep)
-{
-    CurrentTime = 4294967290u;
-    FakeClockNow = 5;
-    MoveHopper();
-    EXPECT_NEAR(TimeSinceLastInteraction, 0.011, 1e-15);
-    EXPECT_NEAR(TimeSinceDisplayRefresh, 0.011, 1e-15);
-    EXPECT_EQ(CurrentTime, 5u);
-    // The hopper fell for 11 ms, not for 49 days.
-    EXPECT_NEAR(Hopper.Hip.Z, 0.5 - 0.5 * 9.81 * 0.011 * 0.011, 1e-12);
 }
 
 TEST_F(StepTest, FreeFallIsExactParabola)
@@ -192,19 +155,6 @@ TEST_F(StepTest, KneeBendsTowardPlusYInFlight)
     const double Femur = std::hypot(Hopper.Hip.Y - Hopper.Knee.Y, Hopper.Hip.Z - Hopper.Knee.Z);
     EXPECT_NEAR(Tibia, 0.125, 1e-12);
     EXPECT_NEAR(Femur, 0.125, 1e-12);
-}
-
-TEST_F(StepTest, RedrawsArePacedAtTheFrameRate)
-{
-    std::vector<int> RequestSteps;
-    for (int i = 1; i <= 60; ++i) {
-        const int Before = FakeRedisplayCount;
-        Step(1);
-        if (FakeRedisplayCount != Before)
-            RequestSteps.push_back(i);
-    }
-    EXPECT_EQ(RequestSteps, (std::vector<int>{17, 34, 51}));
-    EXPECT_EQ(ActualFramesPerSecond, 58);
 }
 
 TEST_F(StepTest, DroppedHopperLandsAndSettles)

@@ -1,4 +1,4 @@
-#include "app/State.h"
+#include "state/State.h"
 
 #include <cstring>
 
@@ -71,6 +71,8 @@ unsigned char *TextureImage;
 int TextureWidth;
 int TextureHeight;
 unsigned int texName;
+
+void (*SimulationIdle)();
 
 // The one list of initial values. It runs once while the program loads (below), so the values a
 // reader finds here are the ones the program starts with.

@@ -1,0 +1,55 @@
+#include "app/Loop.h"
+
+#include <GL/glut.h>
+
+#include <cstdint>
+
+#include "camera/Pan.h"
+#include "platform/Clock.h"
+#include "sim/Autopilot.h"
+#include "sim/Step.h"
+#include "state/State.h"
+#include "ui/Panel.h"
+
+void MoveHopper()
+{
+    static std::uint32_t PreviousTime;
+    static double DeltaTime;
+
+    // Clock. A step within the same millisecond as the last one would integrate nothing and
+    // only burn a core, so the step sleeps until the clock ticks. The difference is taken as
+    // unsigned 32-bit so that a wrap of the clock still gives the true, small interval.
+    PreviousTime = CurrentTime;
+    CurrentTime = timeGetTime();
+    if (CurrentTime == PreviousTime)
+        CurrentTime = WaitForClockTick(PreviousTime);
+    DeltaTime = static_cast<std::uint32_t>(CurrentTime - PreviousTime) * 0.001;
+    TimeSinceDisplayRefresh += DeltaTime;
+    TimeSinceLastInteraction += DeltaTime;
+
+    // The autopilot decides here, before the hopper moves. A pan it starts takes over from the
+    // next idle call; this step still runs to its end.
+    switch (RunAutopilot()) {
+    case PanToTheLeft:
+        StartPan(PanLeft);
+        break;
+    case PanToTheRight:
+        StartPan(PanRight);
+        break;
+    case NoPan:
+        break;
+    }
+
+    AdvanceHopper(DeltaTime);
+
+    // Redraw pacing: only the redraws are throttled, never the simulation.
+    if (TimeSinceDisplayRefresh > 1.0 / FramesPerSecond) {
+        ActualFramesPerSecond = static_cast<int>(1.0 / TimeSinceDisplayRefresh);
+        TimeSinceDisplayRefresh = 0.0;
+        glutPostRedisplay();
+    }
+
+    // The console panel is formed here, at every step; it reaches the terminal when it changed.
+    if (DisplayInfoOn)
+        DisplayInfo(DeltaTime);
+}
