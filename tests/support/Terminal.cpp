@@ -59,7 +59,8 @@ struct Cell {
     int Colour;
 };
 
-// The ANSI foreground codes by the PC colour each one shows.
+// The ANSI foreground codes by the PC colour each one shows, one case to a line.
+// clang-format off
 int PcColourOf(int Code)
 {
     switch (Code) {
@@ -82,6 +83,7 @@ int PcColourOf(int Code)
     default: return -2;
     }
 }
+// clang-format on
 
 }  // namespace
 
