@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "state/State.h"
 #include "sim/Step.h"
+#include "state/State.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ MotionStruct Stance(const StanceLawStruct &S, MotionStruct Start, double t)
     const double Envelope = std::exp(-S.Decay * t);
     const double Cos = std::cos(S.Frequency * t), Sin = std::sin(S.Frequency * t);
     return {S.Rest + Envelope * (A * Cos + B * Sin),
-            Envelope * ((B * S.Frequency - S.Decay * A) * Cos - (A * S.Frequency + S.Decay * B) * Sin)};
+            Envelope *
+                ((B * S.Frequency - S.Decay * A) * Cos - (A * S.Frequency + S.Decay * B) * Sin)};
 }
 
 MotionStruct Flight(double Gravity, MotionStruct Start, double t)
@@ -136,7 +137,8 @@ private:
                 return High;
             }
             // Settled: the envelope no longer reaches the relaxed length.
-            const double Reach = std::hypot(M.Z - Law.Rest, (M.ZDot + Law.Decay * (M.Z - Law.Rest)) / Law.Frequency);
+            const double Reach = std::hypot(
+                M.Z - Law.Rest, (M.ZDot + Law.Decay * (M.Z - Law.Rest)) / Law.Frequency);
             if (Reach * std::exp(-Law.Decay * t) < Relaxed - Law.Rest)
                 break;
         }
@@ -187,7 +189,7 @@ struct CaseStruct {
     int Contact;    // at the start
     bool OnePhase;  // the whole interval lies within the starting phase
     double To;      // the end of the compared interval, on every step length's grid
-    int Drops;      // starts 0.001 apart in height, placing the landing at different points of a step
+    int Drops;  // starts 0.001 apart in height, placing the landing at different points of a step
 };
 
 MotionStruct Raised(MotionStruct Start, int Drop)
@@ -238,14 +240,17 @@ int main(int argc, char **argv)
     const int Drops = 20;
     double SweepEnd = Duration;
     for (int j = 0; j < Drops; ++j)
-        SweepEnd = std::min(SweepEnd, ExactMotion(H, Share, Raised(Drop, j), false, Duration).FirstTakeOff());
+        SweepEnd = std::min(SweepEnd,
+                            ExactMotion(H, Share, Raised(Drop, j), false, Duration).FirstTakeOff());
 
     const CaseStruct Cases[] = {
         {"flight: parabola", Drop, 0, true, OnCoarsestGrid(Landing - Margin), 1},
         {"one stance, push off: oscillator", Landed, 1, true,
          OnCoarsestGrid(ExactStance.FirstTakeOff() - Margin), 1},
-        {"across the landing", Drop, 0, false, OnCoarsestGrid(ExactDrop.FirstTakeOff() - Margin), 1},
-        {"  worst of 20 drops, 0.500-0.519", Drop, 0, false, OnCoarsestGrid(SweepEnd - Margin), Drops},
+        {"across the landing", Drop, 0, false, OnCoarsestGrid(ExactDrop.FirstTakeOff() - Margin),
+         1},
+        {"  worst of 20 drops, 0.500-0.519", Drop, 0, false, OnCoarsestGrid(SweepEnd - Margin),
+         Drops},
         {"whole drop: hops and rest", Drop, 0, false, Duration, 1},
     };
 

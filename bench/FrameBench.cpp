@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "state/State.h"
 #include "render/Frame.h"
 #include "sim/Step.h"
+#include "state/State.h"
 #include "support/KeepTexture.h"
 
 namespace {

@@ -42,6 +42,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the window never appeared\n");
         return 1;
     }
-    benchmark::AddCustomContext("GL_RENDERER", reinterpret_cast<const char *>(glGetString(GL_RENDERER)));
+    benchmark::AddCustomContext("GL_RENDERER",
+                                reinterpret_cast<const char *>(glGetString(GL_RENDERER)));
     return RunBenchmarks(argc, argv);
 }

@@ -51,9 +51,9 @@ inline double Acceleration(const VerticalLaw &L, double Z, double ZDot)
 void Reference(benchmark::State &State, void (*Prepare)(), int Contact)
 {
     Prepare();
-    VerticalLaw L = {Hopper.Stiffness, Hopper.EquilibriumLength, Hopper.Damping,
-                     Hopper.ActiveForce, Hopper.Mass, Hopper.Gravity, GravityPercent,
-                     Contact, ForceOn};
+    VerticalLaw L = {Hopper.Stiffness, Hopper.EquilibriumLength, Hopper.Damping, Hopper.ActiveForce,
+                     Hopper.Mass,      Hopper.Gravity,           GravityPercent, Contact,
+                     ForceOn};
     double h = 0.001;
     double Z = Hopper.Hip.Z;
     double ZDot = Hopper.HipVelocity.Z;
@@ -63,8 +63,10 @@ void Reference(benchmark::State &State, void (*Prepare)(), int Contact)
     const std::uint64_t Before = AllocationCount();
     for (auto _ : State) {
         const double A = ZDot * h, ADot = Acceleration(L, Z, ZDot) * h;
-        const double B = (ZDot + 0.5 * ADot) * h, BDot = Acceleration(L, Z + 0.5 * A, ZDot + 0.5 * ADot) * h;
-        const double C = (ZDot + 0.5 * BDot) * h, CDot = Acceleration(L, Z + 0.5 * B, ZDot + 0.5 * BDot) * h;
+        const double B = (ZDot + 0.5 * ADot) * h,
+                     BDot = Acceleration(L, Z + 0.5 * A, ZDot + 0.5 * ADot) * h;
+        const double C = (ZDot + 0.5 * BDot) * h,
+                     CDot = Acceleration(L, Z + 0.5 * B, ZDot + 0.5 * BDot) * h;
         const double D = (ZDot + CDot) * h, DDot = Acceleration(L, Z + C, ZDot + CDot) * h;
         ZDot += (((2.0 * BDot + ADot) + 2.0 * CDot) + DDot) * (1.0 / 6.0);
         Z += (((2.0 * B + A) + 2.0 * C) + D) * (1.0 / 6.0);
@@ -73,4 +75,3 @@ void Reference(benchmark::State &State, void (*Prepare)(), int Contact)
     }
     ReportAllocations(State, Before);
 }
-

@@ -16,8 +16,9 @@ void PanStep(double Direction)
 {
     PreviousPanningTime = CurrentPanningTime;
     CurrentPanningTime = timeGetTime();
-    const double DeltaPanningTime =
-        static_cast<std::uint32_t>(CurrentPanningTime - PreviousPanningTime) * 0.001;
+    const double DeltaPanningTime = static_cast<std::uint32_t>(CurrentPanningTime -
+                                                               PreviousPanningTime) *
+                                    0.001;
     PanningTime += DeltaPanningTime;
 
     ViewAngle = InitialViewAngle + Direction * (PanEasing(PanningTime, PanTime) * PanSweep);

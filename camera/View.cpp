@@ -7,7 +7,8 @@ PositionStruct EyePosition(double ViewAngle)
     return {2.0 * std::cos(ViewAngle), 2.0 * std::sin(ViewAngle), 0.5};
 }
 
-PositionStruct LookAtPoint(int Panning, double PanningTime, double PanTime, const PositionStruct &Hip)
+PositionStruct LookAtPoint(int Panning, double PanningTime, double PanTime,
+                           const PositionStruct &Hip)
 {
     if (!Panning)
         return {0.0, 0.0, 0.5};

@@ -15,7 +15,8 @@ PositionStruct EyePosition(double ViewAngle);
 
 // The look-at point. Outside a pan it is fixed; during a pan it swings from the fixed point to
 // the hip at mid-pan and back, so the view neither jumps at the start nor at the end.
-PositionStruct LookAtPoint(int Panning, double PanningTime, double PanTime, const PositionStruct &Hip);
+PositionStruct LookAtPoint(int Panning, double PanningTime, double PanTime,
+                           const PositionStruct &Hip);
 
 // How far along its sweep a pan is after PanningTime of PanTime seconds, from 0 to 1, with zero
 // speed at both ends.

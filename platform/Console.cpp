@@ -87,7 +87,6 @@ void WritePage()
     PageLength = 0;
 }
 
-
 void Append(const char *Bytes, std::size_t Length)
 {
     // A page never comes near the buffer's size; should one pass it, it goes out in pieces
@@ -218,8 +217,7 @@ void ConsolePresent()
     ClosePage();
     if (PageLength == 0)
         return;
-    const bool Changed =
-        ShownLength != PageLength || std::memcmp(Shown, Page, PageLength) != 0;
+    const bool Changed = ShownLength != PageLength || std::memcmp(Shown, Page, PageLength) != 0;
     if (NextPageAtOnce || PageDue(Changed, timeGetTime() - ShownAt)) {
         SendPage();
         NextPageAtOnce = false;

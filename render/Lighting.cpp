@@ -26,7 +26,8 @@ constexpr GLenum Lights[3] = {GL_LIGHT0, GL_LIGHT1, GL_LIGHT2};
 
 void SetAlpha(MaterialStruct &Material, GLfloat Alpha)
 {
-    for (GLfloat *Colour : {Material.Ambient, Material.Diffuse, Material.Specular, Material.Emission})
+    for (GLfloat *Colour :
+         {Material.Ambient, Material.Diffuse, Material.Specular, Material.Emission})
         Colour[3] = Alpha;
 }
 

@@ -53,7 +53,8 @@ unsigned char *ReadPPMStream(std::FILE *File, const char *Name, int *width, int 
         return nullptr;
     }
     // Both factors are below 2^31, so the product fits in 64 bits without overflow.
-    const unsigned long long Bytes = static_cast<unsigned long long>(w) * static_cast<unsigned long long>(h) * 3ull;
+    const unsigned long long Bytes = static_cast<unsigned long long>(w) *
+                                     static_cast<unsigned long long>(h) * 3ull;
     if (Bytes > MaxPPMBytes) {
         std::fprintf(stderr, "%s: Picture of %d x %d is too large\n", Name, w, h);
         return nullptr;

@@ -2,8 +2,8 @@
 
 #include <GL/gl.h>
 
-#include "state/State.h"
 #include "render/Ppm.h"
+#include "state/State.h"
 
 void TextureInit()
 {
@@ -19,6 +19,7 @@ void TextureInit()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     // After a failed read this loads a 0 x 0 image: the texture then has no image and the floor is
     // drawn as if texturing were off.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, TextureWidth, TextureHeight, 0, GL_RGB, GL_UNSIGNED_BYTE, TextureImage);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, TextureWidth, TextureHeight, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                 TextureImage);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
 }

@@ -9,8 +9,8 @@
 void DrawBlurHopperN(int BlurHopperIndex)
 {
     const double BlurAlpha = TrailOpacity(BlurTransparency, BlurTransparencyDecay, BlurHopperIndex);
-    const FigureMaterialsStruct BlurMaterials =
-        TranslucentMaterials(FigureMaterials, static_cast<GLfloat>(BlurAlpha));
+    const FigureMaterialsStruct BlurMaterials = TranslucentMaterials(
+        FigureMaterials, static_cast<GLfloat>(BlurAlpha));
     DrawPose(BlurHopper[BlurHopperIndex], BlurMaterials, 0.8);
 }
 

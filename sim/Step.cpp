@@ -66,9 +66,9 @@ void PlaceLeg(HopperStruct &H)
     H.Knee.X = H.Ankle.X;
     // Law of cosines: the knee lies TibiaLength from the ankle and FemurLength from the hip.
     const double RAnkleHipZ = H.Hip.Z - H.Ankle.Z;
-    const double RAnkleKneeZ =
-        (H.FemurLength * H.FemurLength - H.TibiaLength * H.TibiaLength - RAnkleHipZ * RAnkleHipZ) /
-        (-2.0 * RAnkleHipZ);
+    const double RAnkleKneeZ = (H.FemurLength * H.FemurLength - H.TibiaLength * H.TibiaLength -
+                                RAnkleHipZ * RAnkleHipZ) /
+                               (-2.0 * RAnkleHipZ);
     const double RAnkleKneeY = std::sqrt(H.TibiaLength * H.TibiaLength - RAnkleKneeZ * RAnkleKneeZ);
     H.Knee.Y = H.Ankle.Y + RAnkleKneeY;
     H.Knee.Z = H.Ankle.Z + RAnkleKneeZ;

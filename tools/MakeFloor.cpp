@@ -18,8 +18,8 @@ Rgb Texel(int s, int t)
 {
     const Rgb Light = {214, 222, 196};
     const Rgb Dark = {74, 124, 118};
-    const Rgb Bottom = {196, 48, 40};   // the t = 0 edge
-    const Rgb Left = {44, 64, 190};     // the s = 0 edge
+    const Rgb Bottom = {196, 48, 40};  // the t = 0 edge
+    const Rgb Left = {44, 64, 190};    // the s = 0 edge
     const Rgb Letter = {34, 30, 56};
 
     if (t < 6)

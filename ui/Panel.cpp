@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "state/State.h"
 #include "platform/Console.h"
+#include "state/State.h"
 
 namespace {
 

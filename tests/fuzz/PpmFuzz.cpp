@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
     }
     if (Width <= 0 || Height <= 0)
         std::abort();
-    const std::size_t Bytes = static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height) * 3;
+    const std::size_t Bytes = static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height) *
+                              3;
     if (Bytes > MaxPPMBytes)
         std::abort();
     // Touch both ends: the sanitizer reports a buffer shorter than the size says.

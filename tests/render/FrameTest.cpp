@@ -76,7 +76,8 @@ TEST_F(FrameTest, FloorShowsThePicturesTexelsOnlyWithTheTextureOn)
         for (int dr = -4; dr <= 4; ++dr)
             for (int dc = -4; dc <= 4; ++dc) {
                 const unsigned char *N = TextureImage + ((Row + dr) * 256 + Column + dc) * 3;
-                ASSERT_TRUE(Same({N[0], N[1], N[2]}, Expected)) << "picture not uniform around the point";
+                ASSERT_TRUE(Same({N[0], N[1], N[2]}, Expected))
+                    << "picture not uniform around the point";
             }
 
         int X, Y;

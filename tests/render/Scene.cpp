@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "render/Frame.h"
-#include "support/KeepTexture.h"
 #include "sim/Step.h"
+#include "support/KeepTexture.h"
 
 std::ostream &operator<<(std::ostream &Out, const PixelStruct &P)
 {
@@ -39,7 +39,8 @@ void ProjectScenePoint(const PositionStruct &P, int &X, int &Y)
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
-    gluLookAt(2.0 * std::cos(ViewAngle), 2.0 * std::sin(ViewAngle), 0.5, 0.0, 0.0, 0.5, 0.0, 0.0, 1.0);
+    gluLookAt(2.0 * std::cos(ViewAngle), 2.0 * std::sin(ViewAngle), 0.5, 0.0, 0.0, 0.5, 0.0, 0.0,
+              1.0);
     glGetDoublev(GL_MODELVIEW_MATRIX, ModelView);
     glPopMatrix();
     glGetDoublev(GL_PROJECTION_MATRIX, Projection);

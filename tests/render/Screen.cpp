@@ -33,7 +33,8 @@ void ReadScreenPixel(int X, int Y, unsigned char Rgb[3])
     XWindowAttributes Attributes;
     XGetWindowAttributes(Server, Window, &Attributes);
     XSync(Server, False);
-    XImage *Image = XGetImage(Server, Window, X, Attributes.height - 1 - Y, 1, 1, AllPlanes, ZPixmap);
+    XImage *Image = XGetImage(Server, Window, X, Attributes.height - 1 - Y, 1, 1, AllPlanes,
+                              ZPixmap);
     const unsigned long Pixel = XGetPixel(Image, 0, 0);
     Rgb[0] = static_cast<unsigned char>((Pixel & Image->red_mask) >> Shift(Image->red_mask));
     Rgb[1] = static_cast<unsigned char>((Pixel & Image->green_mask) >> Shift(Image->green_mask));

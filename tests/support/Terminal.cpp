@@ -109,8 +109,8 @@ Screen PlayOnTerminal(const std::string &Bytes)
                 continue;
             }
             std::size_t End = i + 2;
-            while (End < Bytes.size() && (std::isdigit(static_cast<unsigned char>(Bytes[End])) ||
-                                          Bytes[End] == ';'))
+            while (End < Bytes.size() &&
+                   (std::isdigit(static_cast<unsigned char>(Bytes[End])) || Bytes[End] == ';'))
                 ++End;
             if (End >= Bytes.size()) {
                 ADD_FAILURE() << "unfinished escape at byte " << i;

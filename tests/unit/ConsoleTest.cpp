@@ -19,14 +19,14 @@ TEST(ConsoleTest, EachPcColourNumberGetsTheAnsiEscapeShowingThatColour)
         const char *Shown;
         const char *Escape;
     } Colours[] = {
-        {0, "black", "\x1b[30m"},          {1, "blue", "\x1b[34m"},
-        {2, "green", "\x1b[32m"},          {3, "cyan", "\x1b[36m"},
-        {4, "red", "\x1b[31m"},            {5, "magenta", "\x1b[35m"},
-        {6, "brown", "\x1b[33m"},          {7, "light grey", "\x1b[37m"},
-        {8, "dark grey", "\x1b[90m"},      {9, "light blue", "\x1b[94m"},
-        {10, "light green", "\x1b[92m"},   {11, "light cyan", "\x1b[96m"},
-        {12, "light red", "\x1b[91m"},     {13, "light magenta", "\x1b[95m"},
-        {14, "yellow", "\x1b[93m"},        {15, "white", "\x1b[97m"},
+        {0, "black", "\x1b[30m"},        {1, "blue", "\x1b[34m"},
+        {2, "green", "\x1b[32m"},        {3, "cyan", "\x1b[36m"},
+        {4, "red", "\x1b[31m"},          {5, "magenta", "\x1b[35m"},
+        {6, "brown", "\x1b[33m"},        {7, "light grey", "\x1b[37m"},
+        {8, "dark grey", "\x1b[90m"},    {9, "light blue", "\x1b[94m"},
+        {10, "light green", "\x1b[92m"}, {11, "light cyan", "\x1b[96m"},
+        {12, "light red", "\x1b[91m"},   {13, "light magenta", "\x1b[95m"},
+        {14, "yellow", "\x1b[93m"},      {15, "white", "\x1b[97m"},
     };
     for (const auto &C : Colours) {
         const auto Written = CaptureWrites([&] {

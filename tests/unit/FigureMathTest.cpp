@@ -36,7 +36,8 @@ TEST(FigureMathTest, RodTiltPointsTheRodAlongItsSegment)
         {"straight up", 0.0, 0.3, 0.0},
         {"towards +Y turns negatively", 0.2, 0.2, Step * 0.78539816339744830962},
         {"towards -Y turns positively", -0.2, 0.2, -Step * 0.78539816339744830962},
-        {"knee below the ankle points past the horizontal", 0.1, -0.1, Step * 2.35619449019234492885},
+        {"knee below the ankle points past the horizontal", 0.1, -0.1,
+         Step * 2.35619449019234492885},
     };
     for (const Case &C : Cases) {
         SCOPED_TRACE(C.Name);

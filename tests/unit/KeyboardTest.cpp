@@ -79,19 +79,32 @@ TEST_F(KeyboardTest, EachKeyStepsItsOwnVariableAndNothingElse)
         const char *Variable;
         double Expected;
     } Cases[] = {
-        {'K', "Stiffness", 251.0},          {'k', "Stiffness", 249.0},
-        {'B', "Damping", 10.1},             {'b', "Damping", 9.9},
-        {'F', "ActiveForce", 40.5},         {'f', "ActiveForce", 39.5},
-        {'M', "Mass", 1.1},                 {'m', "Mass", 0.9},
-        {'G', "Gravity", 9.91},             {'g', "Gravity", 9.71},
-        {'O', "GravityPercent", 0.71},      {'o', "GravityPercent", 0.69},
-        {'H', "HorizontalForce", 5.0},      {'h', "HorizontalForce", 3.0},
-        {'S', "HorizontalDamping", 6.1},    {'s', "HorizontalDamping", 5.9},
-        {'R', "FramesPerSecond", 61},       {'r', "FramesPerSecond", 59},
-        {'U', "BlurTimeFrames", 6},         {'u', "BlurTimeFrames", 4},
-        {'Y', "BlurTransparency", 0.026},   {'y', "BlurTransparency", 0.024},
-        {'P', "BlurTransparencyDecay", 0.958}, {'p', "BlurTransparencyDecay", 0.956},
-        {'+', "LevelOfDetail", 50},         {'-', "LevelOfDetail", 30},
+        {'K', "Stiffness", 251.0},
+        {'k', "Stiffness", 249.0},
+        {'B', "Damping", 10.1},
+        {'b', "Damping", 9.9},
+        {'F', "ActiveForce", 40.5},
+        {'f', "ActiveForce", 39.5},
+        {'M', "Mass", 1.1},
+        {'m', "Mass", 0.9},
+        {'G', "Gravity", 9.91},
+        {'g', "Gravity", 9.71},
+        {'O', "GravityPercent", 0.71},
+        {'o', "GravityPercent", 0.69},
+        {'H', "HorizontalForce", 5.0},
+        {'h', "HorizontalForce", 3.0},
+        {'S', "HorizontalDamping", 6.1},
+        {'s', "HorizontalDamping", 5.9},
+        {'R', "FramesPerSecond", 61},
+        {'r', "FramesPerSecond", 59},
+        {'U', "BlurTimeFrames", 6},
+        {'u', "BlurTimeFrames", 4},
+        {'Y', "BlurTransparency", 0.026},
+        {'y', "BlurTransparency", 0.024},
+        {'P', "BlurTransparencyDecay", 0.958},
+        {'p', "BlurTransparencyDecay", 0.956},
+        {'+', "LevelOfDetail", 50},
+        {'-', "LevelOfDetail", 30},
         {'t', "TextureOn", 0},
     };
     for (const auto &C : Cases) {
@@ -163,8 +176,8 @@ TEST_F(KeyboardTest, OtherCharactersDoNothing)
 {
     const std::vector<double> Before = Snapshot();
     const auto Writes = CaptureWrites([] {
-        const unsigned char Keys[] = {'Q', 'T', 'I', '5', ' ', '\x1b', '=', 'a',
-                                      'z', '0', '\r', '\0', '\x7f', 200};
+        const unsigned char Keys[] = {'Q', 'T', 'I', '5',  ' ',  '\x1b', '=',
+                                      'a', 'z', '0', '\r', '\0', '\x7f', 200};
         for (const unsigned char Key : Keys)
             Press(Key);
     });

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "state/State.h"
 #include "app/Loop.h"
+#include "camera/Pan.h"
+#include "state/State.h"
 #include "support/Fakes.h"
 #include "ui/Mouse.h"
-#include "camera/Pan.h"
 
 namespace {
 
@@ -57,18 +57,12 @@ TEST_F(MouseTest, LeftButtonPressRegions)
         int X, Y;
         Outcome Want;
     } Cases[] = {
-        {99, 300, {0, Right, Bottom, PanLeft}},
-        {-40, 300, {0, Right, Bottom, PanLeft}},
-        {100, 300, {1, Left, Top, nullptr}},
-        {400, 300, {1, Left, Top, nullptr}},
-        {401, 300, {1, Right, Top, nullptr}},
-        {700, 300, {1, Right, Top, nullptr}},
-        {701, 300, {0, Right, Bottom, PanRight}},
-        {900, 300, {0, Right, Bottom, PanRight}},
-        {250, 0, {1, Left, Top, nullptr}},
-        {250, 359, {1, Left, Top, nullptr}},
-        {250, 360, {1, Left, Bottom, nullptr}},
-        {650, 599, {1, Right, Bottom, nullptr}},
+        {99, 300, {0, Right, Bottom, PanLeft}},   {-40, 300, {0, Right, Bottom, PanLeft}},
+        {100, 300, {1, Left, Top, nullptr}},      {400, 300, {1, Left, Top, nullptr}},
+        {401, 300, {1, Right, Top, nullptr}},     {700, 300, {1, Right, Top, nullptr}},
+        {701, 300, {0, Right, Bottom, PanRight}}, {900, 300, {0, Right, Bottom, PanRight}},
+        {250, 0, {1, Left, Top, nullptr}},        {250, 359, {1, Left, Top, nullptr}},
+        {250, 360, {1, Left, Bottom, nullptr}},   {650, 599, {1, Right, Bottom, nullptr}},
     };
     for (const auto &C : Cases) {
         SetUp();
@@ -92,8 +86,8 @@ TEST_F(MouseTest, DragRegions)
         Handler Pan;
         int ChosenSide;  // -1 keeps the side it had
     } Cases[] = {
-        {-10, PanLeft, -1}, {124, PanLeft, -1},  {125, nullptr, Left},  {239, nullptr, Left},
-        {240, nullptr, -1}, {400, nullptr, -1},  {560, nullptr, -1},    {561, nullptr, Right},
+        {-10, PanLeft, -1},    {124, PanLeft, -1},  {125, nullptr, Left}, {239, nullptr, Left},
+        {240, nullptr, -1},    {400, nullptr, -1},  {560, nullptr, -1},   {561, nullptr, Right},
         {675, nullptr, Right}, {676, PanRight, -1}, {1000, PanRight, -1},
     };
     for (const auto &C : Cases) {
@@ -103,7 +97,8 @@ TEST_F(MouseTest, DragRegions)
             HorizontalTouch = Side;
             VerticalTouch = Top;
             MouseMotion(C.X, 590);
-            const TouchEnum WantSide = C.ChosenSide < 0 ? Side : static_cast<TouchEnum>(C.ChosenSide);
+            const TouchEnum WantSide = C.ChosenSide < 0 ? Side
+                                                        : static_cast<TouchEnum>(C.ChosenSide);
             const std::string What = "drag at " + std::to_string(C.X) + " from side " +
                                      std::to_string(Side);
             ExpectOutcome({C.Pan != nullptr ? 0 : 1, WantSide, Top, C.Pan}, What);

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "state/State.h"
 #include "app/Loop.h"
+#include "camera/Pan.h"
+#include "state/State.h"
 #include "support/Fakes.h"
 #include "ui/Keyboard.h"
-#include "camera/Pan.h"
 
 namespace {
 
@@ -128,7 +128,8 @@ TEST_F(PanTest, FourPansInOneDirectionComeBackToTheStart)
             EXPECT_GE(ViewAngle, 0.0);
             EXPECT_LT(ViewAngle, FullTurn);
             // The angle and the quadrant name the same quarter turn.
-            const double QuarterTurns = std::remainder(ViewAngle - (Want - 1) * FullTurn / 4, FullTurn);
+            const double QuarterTurns = std::remainder(ViewAngle - (Want - 1) * FullTurn / 4,
+                                                       FullTurn);
             EXPECT_NEAR(QuarterTurns, 0.0, 1e-9);
         }
     }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "state/State.h"
 #include "app/Loop.h"
+#include "state/State.h"
 #include "support/Fakes.h"
 #include "support/Terminal.h"
 #include "ui/Panel.h"
@@ -44,29 +44,29 @@ TEST_F(PanelTest, InitialStateRowByRow)
 {
     const Screen S = ShownBy([] { DisplayInfo(0.016); });
     ExpectScreen(S, {
-        {{12, "Tromplet"}},
-        Label("Toggle this display (i): ", "1"),
-        {},
-        {{14, "Timing"}},
-        Label("   DeltaTime: ", "0.016000"),
-        Label("   Frames Per Second (R/r): ", "60"),
-        Label("   Actual Frames Per Second: ", "0"),
-        {{14, "Detail parameters"}},
-        Label("   Textures (t): ", "1"),
-        Label("   LevelOfDetail (+/-): ", "40"),
-        {{14, "Simulation parameters"}},
-        Label("   Stiffness (K/k): ", "250.000000"),
-        Label("   Damping (B/b): ", "10.000000"),
-        Label("   Active Force (F/f): ", "40.000000"),
-        Label("   Mass (M/m): ", "1.000000"),
-        Label("   Gravity (G/g): ", "9.810000"),
-        Label("   Gravity Offset (O/o): ", "0.700000"),
-        Label("   HorizontalForce (H/h): ", "4.000000"),
-        Label("   HorizontalDamping (S/s): ", "6.000000"),
-        Label("   BlurTimeFrames (U/u): ", "5"),
-        Label("   BlurTransparency (Y/y): ", "0.025000"),
-        Label("   BlurTransparencyDecay (P/p): ", "0.957000"),
-    });
+                        {{12, "Tromplet"}},
+                        Label("Toggle this display (i): ", "1"),
+                        {},
+                        {{14, "Timing"}},
+                        Label("   DeltaTime: ", "0.016000"),
+                        Label("   Frames Per Second (R/r): ", "60"),
+                        Label("   Actual Frames Per Second: ", "0"),
+                        {{14, "Detail parameters"}},
+                        Label("   Textures (t): ", "1"),
+                        Label("   LevelOfDetail (+/-): ", "40"),
+                        {{14, "Simulation parameters"}},
+                        Label("   Stiffness (K/k): ", "250.000000"),
+                        Label("   Damping (B/b): ", "10.000000"),
+                        Label("   Active Force (F/f): ", "40.000000"),
+                        Label("   Mass (M/m): ", "1.000000"),
+                        Label("   Gravity (G/g): ", "9.810000"),
+                        Label("   Gravity Offset (O/o): ", "0.700000"),
+                        Label("   HorizontalForce (H/h): ", "4.000000"),
+                        Label("   HorizontalDamping (S/s): ", "6.000000"),
+                        Label("   BlurTimeFrames (U/u): ", "5"),
+                        Label("   BlurTransparency (Y/y): ", "0.025000"),
+                        Label("   BlurTransparencyDecay (P/p): ", "0.957000"),
+                    });
 }
 
 TEST_F(PanelTest, EachValueShowsItsOwnVariableWithItsSign)
@@ -87,10 +87,10 @@ TEST_F(PanelTest, EachValueShowsItsOwnVariableWithItsSign)
     BlurTransparency = -0.001;
     BlurTransparencyDecay = 0.0000004;
     const Screen S = ShownBy([] { DisplayInfo(-0.0); });
-    const char *Values[] = {"-0.000000", "7",          "6",        nullptr,     "0",
-                            "20",        nullptr,      "-1.500000", "-0.250000", "0.500000",
-                            "0.100000",  "-9.810000",  "1.250000", "-4.000000", "123456.500000",
-                            "-3",        "-0.001000",  "0.000000"};
+    const char *Values[] = {"-0.000000", "7",         "6",         nullptr,     "0",
+                            "20",        nullptr,     "-1.500000", "-0.250000", "0.500000",
+                            "0.100000",  "-9.810000", "1.250000",  "-4.000000", "123456.500000",
+                            "-3",        "-0.001000", "0.000000"};
     for (int i = 0; i < 18; ++i) {
         if (Values[i] == nullptr)
             continue;
@@ -104,11 +104,11 @@ TEST_F(PanelTest, ShortPanel)
 {
     DisplayInfoOn = 0;
     ExpectScreen(ShownBy(DisplayShortInfo), {
-        {{12, "Tromplet"}},
-        {},
-        Label("Toggle this display (i): ", "0"),
-        {},
-    });
+                                                {{12, "Tromplet"}},
+                                                {},
+                                                Label("Toggle this display (i): ", "0"),
+                                                {},
+                                            });
 }
 
 TEST_F(PanelTest, SimulationStepShowsItsOwnStepLength)

@@ -11,7 +11,9 @@ namespace {
 
 // A raster of 4 x 2 pixels whose first bytes look like header text, so a reader that skips
 // blanks or comments after the maximum value gets the picture wrong.
-const std::string Raster4x2("\n# 1 2\t\x00\xff\x7f\x80" "abcdefghijklmn", 24);
+const std::string Raster4x2("\n# 1 2\t\x00\xff\x7f\x80"
+                            "abcdefghijklmn",
+                            24);
 
 class PpmTest : public ::testing::Test {
 protected:
@@ -143,12 +145,16 @@ TEST_F(PpmTest, RefusesWhatIsNoPictureAndLeavesTheSizeAlone)
         {"zero height", "P6\n4 0 255\n" + Raster4x2, ": Bad picture size 4 x 0\n"},
         {"negative width", "P6\n-4 2 255\n" + Raster4x2, ": Bad picture size -4 x 2\n"},
         {"negative height", "P6\n4 -2 255\n" + Raster4x2, ": Bad picture size 4 x -2\n"},
-        {"both negative, product positive", "P6\n-4 -2 255\n" + Raster4x2, ": Bad picture size -4 x -2\n"},
+        {"both negative, product positive", "P6\n-4 -2 255\n" + Raster4x2,
+         ": Bad picture size -4 x -2\n"},
         // 2147483647^2 x 3 overflows any int arithmetic.
-        {"size overflows", "P6\n2147483647 2147483647 255\n", ": Picture of 2147483647 x 2147483647 is too large\n"},
+        {"size overflows", "P6\n2147483647 2147483647 255\n",
+         ": Picture of 2147483647 x 2147483647 is too large\n"},
         // 1431655766 x 3 wraps a 32-bit product to a small number.
-        {"32-bit product wraps", "P6\n1431655766 1 255\n", ": Picture of 1431655766 x 1 is too large\n"},
-        {"far larger than any floor", "P6\n100000 100000 255\n", ": Picture of 100000 x 100000 is too large\n"},
+        {"32-bit product wraps", "P6\n1431655766 1 255\n",
+         ": Picture of 1431655766 x 1 is too large\n"},
+        {"far larger than any floor", "P6\n100000 100000 255\n",
+         ": Picture of 100000 x 100000 is too large\n"},
     };
     for (const Case &C : Cases) {
         SCOPED_TRACE(C.Name);

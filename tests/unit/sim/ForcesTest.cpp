@@ -19,10 +19,12 @@ struct PushCase {
 
 // Each quadrant turns the push of the one before a quarter turn counter-clockwise.
 const PushCase PushTable[] = {
-    {1, Left, Top, +1, +1},  {1, Left, Bottom, -1, +1},  {1, Right, Top, +1, -1},  {1, Right, Bottom, -1, -1},
-    {2, Left, Top, -1, +1},  {2, Left, Bottom, -1, -1},  {2, Right, Top, +1, +1},  {2, Right, Bottom, +1, -1},
-    {3, Left, Top, -1, -1},  {3, Left, Bottom, +1, -1},  {3, Right, Top, -1, +1},  {3, Right, Bottom, +1, +1},
-    {4, Left, Top, +1, -1},  {4, Left, Bottom, +1, +1},  {4, Right, Top, -1, -1},  {4, Right, Bottom, -1, +1},
+    {1, Left, Top, +1, +1},     {1, Left, Bottom, -1, +1},  {1, Right, Top, +1, -1},
+    {1, Right, Bottom, -1, -1}, {2, Left, Top, -1, +1},     {2, Left, Bottom, -1, -1},
+    {2, Right, Top, +1, +1},    {2, Right, Bottom, +1, -1}, {3, Left, Top, -1, -1},
+    {3, Left, Bottom, +1, -1},  {3, Right, Top, -1, +1},    {3, Right, Bottom, +1, +1},
+    {4, Left, Top, +1, -1},     {4, Left, Bottom, +1, +1},  {4, Right, Top, -1, -1},
+    {4, Right, Bottom, -1, +1},
 };
 
 TEST_F(ForcesTest, PushFollowsTouchedRegionAndQuadrant)
@@ -33,8 +35,10 @@ TEST_F(ForcesTest, PushFollowsTouchedRegionAndQuadrant)
         HorizontalTouch = C.Horizontal;
         VerticalTouch = C.Vertical;
         GetXYHorizontalForce();
-        EXPECT_EQ(HorizontalForceX, 3.0 * C.X) << "quadrant " << C.Quadrant << " touch " << C.Horizontal << "/" << C.Vertical;
-        EXPECT_EQ(HorizontalForceY, 3.0 * C.Y) << "quadrant " << C.Quadrant << " touch " << C.Horizontal << "/" << C.Vertical;
+        EXPECT_EQ(HorizontalForceX, 3.0 * C.X)
+            << "quadrant " << C.Quadrant << " touch " << C.Horizontal << "/" << C.Vertical;
+        EXPECT_EQ(HorizontalForceY, 3.0 * C.Y)
+            << "quadrant " << C.Quadrant << " touch " << C.Horizontal << "/" << C.Vertical;
     }
 }
 
