@@ -6,9 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes=${1:-10}
 
-script/bootstrap
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-release -j"$(nproc)" --target tromplet >/dev/null
+script/bootstrap test
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)" >/dev/null
 
 exec tests/with-xvfb bash -c '
   set -euo pipefail
