@@ -30,7 +30,6 @@ int main(int argc, char **argv)
     TimeSinceLastInteraction = 0.0;
     HoldTimeCounter = 0;
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    glutSetCursor(GLUT_CURSOR_NONE);
 
     glutDisplayFunc(Display);
     glutReshapeFunc(Reshape);

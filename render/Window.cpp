@@ -15,6 +15,8 @@ void OpenWindow(int *argc, char **argv)
     glutInitWindowPosition(0, 0);
     glutCreateWindow("Tromplet");
     glClearColor(0.65f, 0.55f, 1.0f, 1.0f);
+    // Nothing on the screen is pointed at; the pointer would only hide the figure.
+    glutSetCursor(GLUT_CURSOR_NONE);
 }
 
 void InitGraphics()

@@ -3,8 +3,8 @@
 #pragma once
 
 // Opens the program's one window: RGB, double-buffered with depth, WindowWidth by WindowHeight
-// at the screen's top-left corner, titled "Tromplet", with the pale violet clear colour. The
-// toolkit takes the options it knows out of the arguments.
+// at the screen's top-left corner, titled "Tromplet", with the pale violet clear colour and no
+// pointer over it. The toolkit takes the options it knows out of the arguments.
 void OpenWindow(int *argc, char **argv);
 
 // The fixed graphics state: lights, depth test, floor texture, in that order.

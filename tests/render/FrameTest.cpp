@@ -225,4 +225,96 @@ TEST_F(FrameTest, FirstFrameFillsTheHistoryAndLaterFramesShiftIt)
     EXPECT_EQ(BlurHopper[0].Hip.X, 0.07);
 }
 
+// While a pan runs the trail has the pan's own length (15 copies: slots 0 to 14), whatever the
+// user's. Only one slot holds a pose in view; the others hold it out of sight.
+TEST_F(FrameTest, DuringAPanTheTrailHasThePansLength)
+{
+    ViewAngle = 0.0;
+    const HopperStruct Pose = PoseAt({0.0, 0.1, 0.3});
+    int X, Y;
+    ProjectScenePoint({Pose.Hip.X, Pose.Hip.Y - 0.02, Pose.Hip.Z - 0.01}, X, Y);
+    const auto OnlyInSlot = [&](int Slot) {
+        Show(OutOfSight(Pose));
+        BlurHopper[Slot] = Pose;
+        BlurTimeFrames = 0;
+        BlurTransparency = 1.0;
+        BlurTransparencyDecay = 1.0;
+        // At the pan's start the camera looks where it does outside a pan.
+        Panning = 1;
+        PanningTime = 0.0;
+        return DrawAndRead(X, Y);
+    };
+    const PixelStruct Background = {166, 140, 255};
+    const PixelStruct Slot14 = OnlyInSlot(14);
+    EXPECT_GT(Slot14.R, Slot14.B + 60)
+        << Slot14 << ": expected the gold hip of the copy in slot 14";
+    const PixelStruct Slot15 = OnlyInSlot(15);
+    EXPECT_TRUE(Same(Slot15, Background)) << Slot15 << ": expected the background " << Background;
+}
+
+// A trail copy is the pose at 0.8 of the figure's thickness. A point 0.9 hip radii from the hip's
+// centre, across the line of sight and clear of the trunk and the femur, lies on the live figure's
+// hip but outside the copy's; one at 0.7 radii lies on both.
+TEST_F(FrameTest, TrailCopiesAreSlimmer)
+{
+    ViewAngle = 0.0;
+    const HopperStruct Pose = PoseAt({0.0, 0.1, 0.3});
+    const double r = Pose.HipRadius;
+    int OuterX, OuterY, InnerX, InnerY;
+    ProjectScenePoint({Pose.Hip.X, Pose.Hip.Y - 0.9 * r, Pose.Hip.Z - 0.005}, OuterX, OuterY);
+    ProjectScenePoint({Pose.Hip.X, Pose.Hip.Y - 0.7 * r, Pose.Hip.Z - 0.005}, InnerX, InnerY);
+    const PixelStruct Background = {166, 140, 255};
+
+    Show(Pose);
+    BlurTimeFrames = 0;
+    const PixelStruct LiveOuter = DrawAndRead(OuterX, OuterY);
+    EXPECT_GT(LiveOuter.R, LiveOuter.B + 60) << LiveOuter << ": expected the live hip's gold";
+
+    const auto CopyOnly = [&](int X, int Y) {
+        Show(OutOfSight(Pose));
+        BlurHopper[0] = Pose;
+        BlurTimeFrames = 1;
+        BlurTransparency = 1.0;
+        return DrawAndRead(X, Y);
+    };
+    const PixelStruct CopyOuter = CopyOnly(OuterX, OuterY);
+    EXPECT_TRUE(Same(CopyOuter, Background))
+        << CopyOuter << ": expected the background " << Background;
+    const PixelStruct CopyInner = CopyOnly(InnerX, InnerY);
+    EXPECT_GT(CopyInner.R, CopyInner.B + 60) << CopyInner << ": expected the copy's gold";
+}
+
+// The trail writes no depth. An older copy drawn half-transparent in front of a newer, opaque one
+// on the same line of sight: drawn after it, the newer copy still covers it, as it would not if
+// the older one had written its depth.
+TEST_F(FrameTest, TheTrailWritesNoDepth)
+{
+    ViewAngle = 0.0;
+    const PositionStruct Eye = {2.0, 0.0, 0.5};
+    const PositionStruct Far = {-0.2, 0.0, 0.4};
+    const PositionStruct Near = {Eye.X + 0.8 * (Far.X - Eye.X), Eye.Y + 0.8 * (Far.Y - Eye.Y),
+                                 Eye.Z + 0.8 * (Far.Z - Eye.Z)};
+    int X, Y;
+    ProjectScenePoint(Far, X, Y);
+    const auto Trail = [&](int Frames) {
+        Show(OutOfSight(PoseAt(Far)));
+        BlurHopper[0] = PoseAt(Far);
+        BlurHopper[1] = PoseAt(Near);
+        BlurTimeFrames = Frames;
+        // Slot 0 opaque, slot 1 half-transparent.
+        BlurTransparency = 1.0;
+        BlurTransparencyDecay = 0.5;
+        return DrawAndRead(X, Y);
+    };
+    // One layer per sphere: without depth writes the far side would blend in too.
+    glEnable(GL_CULL_FACE);
+    const PixelStruct NewerAlone = Trail(1);
+    const PixelStruct Both = Trail(2);
+    glDisable(GL_CULL_FACE);
+    ASSERT_GT(NewerAlone.R, NewerAlone.B + 60) << NewerAlone << ": not on the newer copy's hip";
+    EXPECT_NEAR(Both.R, NewerAlone.R, 1.01) << Both << " instead of " << NewerAlone;
+    EXPECT_NEAR(Both.G, NewerAlone.G, 1.01) << Both << " instead of " << NewerAlone;
+    EXPECT_NEAR(Both.B, NewerAlone.B, 1.01) << Both << " instead of " << NewerAlone;
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "Scene.h"
 #include "render/Figure.h"
 #include "render/Trail.h"
@@ -79,6 +82,38 @@ TEST(LightingTest, TrailCopyKeepsTheColoursAndTakesItsSlotsOpacity)
     // A live drawing after a copy is opaque again: the tables themselves were not touched.
     DrawHopper();
     ExpectAnkleMaterial(1.0f);
+}
+
+// The library keeps a light's position in eye coordinates, as the model-view matrix stood when it
+// was set. Set after the camera, each light then sits at its own place in the scene whatever the
+// camera's angle: seen from an eye on the circle looking at (0, 0, 0.5), Z up.
+TEST(LightingTest, LightsArePlacedInTheSceneAfterTheCamera)
+{
+    const double Places[3][3] = {{2.121, 0.0, 0.3}, {-0.75, 0.75, 0.3}, {-0.75, -0.75, 0.3}};
+    for (const double Angle : {0.0, 2.0}) {
+        ResetSceneState();
+        ViewAngle = Angle;
+        DrawAndRead(0, 0);
+        const double Eye[3] = {2.0 * std::cos(Angle), 2.0 * std::sin(Angle), 0.5};
+        // Forward, side (forward x up) and true up of the camera.
+        const double F[3] = {-Eye[0] / 2.0, -Eye[1] / 2.0, 0.0};
+        const double S[3] = {F[1], -F[0], 0.0};
+        const double U[3] = {0.0, 0.0, 1.0};
+        for (int Light = 0; Light < 3; ++Light) {
+            SCOPED_TRACE("light " + std::to_string(Light) + " at angle " + std::to_string(Angle));
+            const double D[3] = {Places[Light][0] - Eye[0], Places[Light][1] - Eye[1],
+                                 Places[Light][2] - Eye[2]};
+            const auto Dot = [&D](const double *V) {
+                return D[0] * V[0] + D[1] * V[1] + D[2] * V[2];
+            };
+            GLfloat Position[4];
+            glGetLightfv(GL_LIGHT0 + Light, GL_POSITION, Position);
+            EXPECT_NEAR(Position[0], Dot(S), 1e-5);
+            EXPECT_NEAR(Position[1], Dot(U), 1e-5);
+            EXPECT_NEAR(Position[2], -Dot(F), 1e-5);
+            EXPECT_FLOAT_EQ(Position[3], 1.0f);
+        }
+    }
 }
 
 }  // namespace

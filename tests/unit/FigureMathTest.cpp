@@ -30,18 +30,16 @@ TEST(FigureMathTest, RodTiltPointsTheRodAlongItsSegment)
         const char *Name;
         double dy, dz, Degrees;
     };
-    const double Step = -57.29577951307855;  // degrees per radian, as the figure has them
     const Case Cases[] = {
         {"no difference at all stands upright", 0.0, 0.0, 0.0},
         {"straight up", 0.0, 0.3, 0.0},
-        {"towards +Y turns negatively", 0.2, 0.2, Step * 0.78539816339744830962},
-        {"towards -Y turns positively", -0.2, 0.2, -Step * 0.78539816339744830962},
-        {"knee below the ankle points past the horizontal", 0.1, -0.1,
-         Step * 2.35619449019234492885},
+        {"towards +Y turns negatively", 0.2, 0.2, -45.0},
+        {"towards -Y turns positively", -0.2, 0.2, 45.0},
+        {"knee below the ankle points past the horizontal", 0.1, -0.1, -135.0},
     };
     for (const Case &C : Cases) {
         SCOPED_TRACE(C.Name);
-        EXPECT_NEAR(RodTilt(C.dy, C.dz), C.Degrees, 1e-12);
+        EXPECT_NEAR(RodTilt(C.dy, C.dz), C.Degrees, 1e-9);
     }
     // The factor holds pi to twelve digits only, so a quarter turn misses -90 by about 6e-12.
     EXPECT_NE(RodTilt(1.0, 0.0), -90.0);

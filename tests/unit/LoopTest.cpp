@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "app/Loop.h"
+#include "sim/Autopilot.h"
 #include "state/State.h"
 #include "support/Fakes.h"
 
@@ -66,14 +68,41 @@ TEST_F(LoopTest, RedrawsArePacedAtTheFrameRate)
     EXPECT_EQ(ActualFramesPerSecond, 58);
 }
 
-TEST_F(LoopTest, SimulationStepDecidesBeforeTheHopperMoves)
+TEST_F(LoopTest, TheAutopilotDecidesBeforeTheHopperMovesInTheSameStep)
 {
+    // With this seed the first two draws are 27531 (0.84: push on, no pan, left) and 12923
+    // (0.39: bottom); taken the other way round they would give right and top.
+    std::srand(1);
+    ASSERT_EQ(DrawRandom(), 27531);
+    ASSERT_EQ(DrawRandom(), 12923);
+    std::srand(1);
+
+    // In flight at the start height with the push off; the step crosses 25 s of inactivity.
     TimeSinceLastInteraction = 24.999;
-    FakeClockNow += 2;
-    MoveHopper();
+    Step(2);
     EXPECT_EQ(HoldTimeCounter, 22);
-    // The rest of the step still ran.
+    EXPECT_EQ(ForceOn, 1);
+    EXPECT_EQ(HorizontalTouch, Left);
+    EXPECT_EQ(VerticalTouch, Bottom);
+    // Seen from quadrant 1 a touch on the left pushes toward +Y and one at the bottom toward -X:
+    // the push the autopilot switched on moved the hip in this very step.
+    EXPECT_LT(Hopper.Hip.X, 0.0);
+    EXPECT_GT(Hopper.Hip.Y, 0.0);
+    // The rest of the step ran as usual.
     EXPECT_NEAR(Hopper.Hip.Z, 0.5 - 0.5 * 9.81 * 0.002 * 0.002, 1e-12);
+    EXPECT_EQ(FakeIdleFunc, nullptr);
+}
+
+TEST_F(LoopTest, ARedrawWaitsForMoreThanOneFramesTime)
+{
+    FramesPerSecond = 50;
+    // A step of 20 ms is exactly one frame's time at 50 frames a second, to the bit.
+    ASSERT_EQ(20 * 0.001, 1.0 / 50);
+    Step(20);
+    EXPECT_EQ(FakeRedisplayCount, 0);
+    Step(1);
+    EXPECT_EQ(FakeRedisplayCount, 1);
+    EXPECT_EQ(ActualFramesPerSecond, 47);  // 1 / 0.021 s
 }
 
 }  // namespace

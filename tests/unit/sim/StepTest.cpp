@@ -185,4 +185,75 @@ TEST_F(StepTest, DroppedHopperLandsAndSettles)
     EXPECT_EQ(Hopper.Hip.Y, 0.0);
 }
 
+// The exact motion over one step, from the hip's height and speed at its start. In stance the leg
+// is a spring and damper under part of gravity, plus the push while the hip rises:
+//   z'' = -(k/m)(z - L) - c z' - (1 - p) g + F,
+// so about its rest height z* = L + (F - (1 - p) g) m / k the hip moves as a damped oscillator,
+// x = z - z*, x'' = -w0^2 x - c x'. With the defaults it is underdamped (c^2 / 4 < k / m).
+struct MotionStruct {
+    double Z, ZDot;
+};
+
+MotionStruct ExactStance(double k, double m, double c, double L, double p, double g, double F,
+                         double Z0, double ZDot0, double t)
+{
+    const double Rest = L + (F - (1.0 - p) * g) * m / k;
+    const double Beta = c / 2.0;
+    const double Omega = std::sqrt(k / m - Beta * Beta);
+    const double X0 = Z0 - Rest;
+    const double B = (ZDot0 + Beta * X0) / Omega;
+    const double Decay = std::exp(-Beta * t);
+    const double Cos = std::cos(Omega * t), Sin = std::sin(Omega * t);
+    const double X = Decay * (X0 * Cos + B * Sin);
+    const double XDot = Decay * ((-Beta * X0 + Omega * B) * Cos + (-Beta * B - Omega * X0) * Sin);
+    return {Rest + X, XDot};
+}
+
+MotionStruct ExactFlight(double g, double Z0, double ZDot0, double t)
+{
+    return {Z0 + ZDot0 * t - 0.5 * g * t * t, ZDot0 - g * t};
+}
+
+// Single 1 ms steps against the exact motion. Free fall comes out exact under any consistent
+// Runge-Kutta weights, and the rest height comes from the force balance, so only steps taken in
+// stance, moving, show whether the stages are weighted right. The contact state of the step
+// before holds for all four stages: a step that starts in flight and crosses the relaxed leg
+// length is all parabola, though the step ends with the foot down.
+TEST_F(StepTest, SingleStepsFollowTheExactMotion)
+{
+    const struct {
+        const char *Name;
+        int Contact, Push;
+        double Mass, Z, ZDot;
+        bool Stance;  // the law the whole step follows
+        double Tolerance;
+    } Cases[] = {
+        {"stance, compressing", 1, 0, 1.0, 0.26, -0.8, true, 1e-11},
+        {"stance, rebounding", 1, 0, 1.0, 0.24, 0.9, true, 1e-11},
+        {"stance, rising with the push, mass 2", 1, 1, 2.0, 0.25, 0.6, true, 1e-11},
+        {"stance, falling: the push waits for the hip to rise", 1, 1, 2.0, 0.27, -0.6, true, 1e-11},
+        {"flight, crossing the relaxed length downward", 0, 0, 1.0, 0.278125 + 0.0002, -0.5, false,
+         1e-15},
+        {"flight with the push, crossing downward", 0, 1, 2.0, 0.278125 + 0.0002, -0.5, false,
+         1e-15},
+    };
+    constexpr double h = 0.001;
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        SetUp();
+        FootContact = C.Contact;
+        ForceOn = C.Push;
+        Hopper.Mass = C.Mass;
+        Hopper.Hip.Z = C.Z;
+        Hopper.HipVelocity.Z = C.ZDot;
+        const double Push = C.Push && C.ZDot > 0.0 ? 40.0 : 0.0;
+        const MotionStruct Exact = C.Stance ? ExactStance(250.0, C.Mass, 10.0, 0.278125, 0.7, 9.81,
+                                                          Push, C.Z, C.ZDot, h)
+                                            : ExactFlight(9.81, C.Z, C.ZDot, h);
+        AdvanceHopper(h);
+        EXPECT_NEAR(Hopper.Hip.Z, Exact.Z, C.Tolerance);
+        EXPECT_NEAR(Hopper.HipVelocity.Z, Exact.ZDot, 1000.0 * C.Tolerance);
+    }
+}
+
 }  // namespace
