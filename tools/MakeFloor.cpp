@@ -73,8 +73,8 @@ bool NearLetter(int s, int t)
 // s runs along a row (left to right), t along the rows; the first row written is t = 0.
 Rgb Texel(int s, int t)
 {
-    const Rgb Bottom = {196, 48, 40};   // the t = 0 edge
-    const Rgb Left = {44, 64, 190};     // the s = 0 edge
+    const Rgb Bottom = {196, 48, 40};  // the t = 0 edge
+    const Rgb Left = {44, 64, 190};    // the s = 0 edge
     const Rgb Letter = {250, 244, 228};
     const Rgb Ink = {30, 40, 56};
     // No red and no blue among the tiles, so the edge marks cannot be mistaken for them.
