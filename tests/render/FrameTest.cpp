@@ -60,7 +60,7 @@ TEST_F(FrameTest, FloorShowsThePicturesTexelsOnlyWithTheTextureOn)
         double X, Y;
     };
     const Case Cases[] = {
-        {"checker square", 0.3, 0.1},
+        {"a tile of the pattern", 0.3, 0.1},
         {"stem of the letter", 0.195, 0.293},
     };
     ViewAngle = 0.0;
