@@ -4,6 +4,16 @@
 
 set -euo pipefail
 
+# A missing tool fails the run at once, by name: a check that cannot look must not pass or skip.
+e2e_missing=""
+for e2e_tool in tmux xdotool xwd xwininfo convert compare; do
+  command -v "$e2e_tool" >/dev/null 2>&1 || e2e_missing="$e2e_missing $e2e_tool"
+done
+if [ -n "$e2e_missing" ]; then
+  echo "FAIL: the end-to-end tests need these tools, not found on PATH:$e2e_missing" >&2
+  exit 1
+fi
+
 E2E_SOCKET=""
 E2E_STARTS=0
 E2E_WORK=$(mktemp -d)
