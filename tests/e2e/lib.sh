@@ -51,6 +51,8 @@ wait_for() {
 # $E2E_WORK/status once it ends. Waits for the window.
 start_program() {
   local program=$1 folder=${2:-$E2E_WORK/run}
+  # The program runs in another folder, so a relative path would name nothing there.
+  [[ "$program" == /* ]] || program="$PWD/$program"
   mkdir -p "$folder"
   # Every start has a tmux server of its own, so nothing of an earlier start can get in its way.
   E2E_STARTS=$((E2E_STARTS + 1))
