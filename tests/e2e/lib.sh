@@ -121,6 +121,31 @@ sky_box() {
   convert "$1" -crop 800x440+0+0 +repage -fuzz 5% -format '%@' info:
 }
 
+# window_box: sky_box of the window as it is now.
+window_box() { xwd -silent -id "$E2E_WINDOW" | sky_box xwd:-; }
+
+# Parts of a WxH+X+Y box.
+box_left() { sed -E 's/^[0-9]+x[0-9]+\+([0-9]+)\+.*/\1/' <<<"$1"; }
+box_top() { sed -E 's/.*\+([0-9]+)$/\1/' <<<"$1"; }
+
+# wait_for_rest SECONDS: returns once the figure's box has stayed the same over five screenshots
+# in a row, at least a second in all, and leaves it in E2E_REST_BOX; fails after SECONDS. A fixed
+# sleep would be too short on a loaded machine and too long everywhere else.
+wait_for_rest() {
+  local limit=$1 box same=0 last=""
+  local -a seen=()
+  local end=$((SECONDS + limit))
+  while [ $SECONDS -lt $end ]; do
+    box=$(window_box)
+    seen+=("$box")
+    if [ "$box" = "$last" ]; then same=$((same + 1)); else same=1 last=$box; fi
+    if [ $same -ge 5 ]; then E2E_REST_BOX=$box; return 0; fi
+    sleep 0.25
+  done
+  local from=$((${#seen[@]} > 10 ? ${#seen[@]} - 10 : 0))
+  fail "the figure did not come to rest within $limit s (expected one box 5 times in a row); last boxes: ${seen[*]:$from}"
+}
+
 # The most common colour in the 5 by 5 block around X Y, so that a stray pixel decides nothing.
 colour_around() {
   xwd -silent -id "$E2E_WINDOW" | convert xwd:- -crop "5x5+$(($1 - 2))+$(($2 - 2))" -depth 8 txt:- |
