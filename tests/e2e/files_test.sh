@@ -15,10 +15,17 @@ start_program "$program" "$(case_folder missing)"
 running_for_a_while || fail "ended without a picture: status $(exit_status)"
 [ "$(cat "$E2E_WORK/err.txt")" = "dragoncc.ppm: No such file or directory" ] ||
   fail "standard error without a picture: $(cat "$E2E_WORK/err.txt")"
+wait_for 20 pane_has "   Textures (t): 1" || fail "no panel: $(pane | head -n 10)"
 plain=$(colour_around $floor_x $floor_y)
 key t
-sleep 0.5
-[ "$(colour_around $floor_x $floor_y)" = "$plain" ] || fail "t changed a floor that has no picture"
+# The panel shows that t arrived; only then can an unchanged floor mean anything. It is looked at
+# over a second, as frames keep coming.
+wait_for 10 pane_has "   Textures (t): 0" || fail "t did not reach the program: row 9 is '$(pane | sed -n 9p)', expected '   Textures (t): 0'"
+for _ in 1 2 3 4; do
+  now=$(colour_around $floor_x $floor_y)
+  [ "$now" = "$plain" ] || fail "t changed a floor that has no picture: it shows $now, expected $plain as before"
+  sleep 0.3
+done
 stop_program
 
 # Malformed: its one line, and the program runs.
