@@ -45,8 +45,10 @@ for i in "${!expected[@]}"; do
   # shellcheck disable=SC2053
   [[ "$line" == ${expected[$i]} ]] || fail "row $((i + 1)) is '$line', expected '${expected[$i]}'"
 done
-[[ "$(sed -n 5p <<<"$screen")" =~ ^"   DeltaTime: "[0-9]+\.[0-9]{6}$ ]] || fail "row 5: $(sed -n 5p <<<"$screen")"
-[[ "$(sed -n 7p <<<"$screen")" =~ ^"   Actual Frames Per Second: "[0-9]+$ ]] || fail "row 7: $(sed -n 7p <<<"$screen")"
+[[ "$(sed -n 5p <<<"$screen")" =~ ^"   DeltaTime: "[0-9]+\.[0-9]{6}$ ]] ||
+  fail "row 5 is '$(sed -n 5p <<<"$screen")', expected '   DeltaTime: ' and a number with six decimals"
+[[ "$(sed -n 7p <<<"$screen")" =~ ^"   Actual Frames Per Second: "[0-9]+$ ]] ||
+  fail "row 7 is '$(sed -n 7p <<<"$screen")', expected '   Actual Frames Per Second: ' and a whole number"
 
 # Colours: light red title, yellow headings, cyan labels, white values.
 coloured=$(pane_with_colours)
@@ -61,7 +63,7 @@ done
 
 # K raises the stiffness by one.
 key K
-wait_for 10 pane_has "   Stiffness (K/k): 251.000000" || fail "K: $(row 12)"
+wait_for 10 pane_has "   Stiffness (K/k): 251.000000" || fail "K: row 12 is '$(row 12)', expected '   Stiffness (K/k): 251.000000'"
 
 # i shows the short panel, and it stays while keys change what the full one would show. That the
 # keys arrived shows in the window: t takes the picture off the floor, and K went before it.
@@ -89,9 +91,9 @@ pane_has "   Textures (t): 0" || fail "second i: row 9 is '$(row 9)', expected '
 # q ends the program with status 0 and leaves the terminal's colours as they were.
 key q
 wait_for 10 exited || fail "q did not end the program"
-[ "$(exit_status)" = 0 ] || fail "q: exit status $(exit_status)"
+[ "$(exit_status)" = 0 ] || fail "q: exit status $(exit_status), expected 0"
 wait_for 5 pane_has "after-exit" || fail "nothing after the exit"
 # tmux may spell out the default colours (39, 49) or a reset (0) where the line before was coloured.
 after=$(pane_with_colours | grep -F after-exit | sed -E "s/${esc}\[(0|39|49)m//g")
-[ "$after" = "after-exit" ] || fail "text after the exit is coloured: $(od -c <<<"$after" | head -n 2)"
+[ "$after" = "after-exit" ] || fail "text after the exit is coloured: $(od -c <<<"$after" | head -n 2), expected plain 'after-exit'"
 echo "panel: ok"
