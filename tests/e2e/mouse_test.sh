@@ -74,10 +74,12 @@ while :; do
         [ "${pane_at[i]}" = "$frozen" ] ||
           fail "the panel changed while the camera moved, ${at[i]} ms after the press; expected it to stay as it was:"$'\n'"$frozen"$'\n'"but it read:"$'\n'"${pane_at[i]}"
       fi
-      rm -f "$frames/$i.xwd"
     done
+    rm -f "$frames/$still.xwd"
     [ -n "$moved_at" ] || moved_at=${at[n]}
     still=$n
+  else
+    rm -f "$frames/$n.xwd"
   fi
   # Stopped: no change for a second and a half, over four screenshots or more.
   [ $((at[n] - at[still])) -ge 1500 ] && [ $((n - still)) -ge 4 ] && break
