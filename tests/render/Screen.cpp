@@ -57,14 +57,16 @@ void ReadScreenPixel(int X, int Y, unsigned char Rgb[3])
     XSync(Server, False);
     ReadError = 0;
     int (*Previous)(::Display *, XErrorEvent *) = XSetErrorHandler(NoteReadError);
-    XImage *Image = XGetImage(Server, Window, X, Attributes.height - 1 - Y, 1, 1, AllPlanes, ZPixmap);
+    XImage *Image = XGetImage(Server, Window, X, Attributes.height - 1 - Y, 1, 1, AllPlanes,
+                              ZPixmap);
     XSync(Server, False);
     XSetErrorHandler(Previous);
     if (!Image || ReadError) {
         char Error[80] = "no image";
         if (ReadError)
             XGetErrorText(Server, ReadError, Error, sizeof Error);
-        std::snprintf(Message, sizeof Message, "XGetImage failed for pixel (%d, %d): %s", X, Y, Error);
+        std::snprintf(Message, sizeof Message, "XGetImage failed for pixel (%d, %d): %s", X, Y,
+                      Error);
         GiveUp(Message);
     }
     const unsigned long Pixel = XGetPixel(Image, 0, 0);
