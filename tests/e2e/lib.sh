@@ -4,6 +4,16 @@
 
 set -euo pipefail
 
+# A missing tool fails the run at once, by name: a check that cannot look must not pass or skip.
+e2e_missing=""
+for e2e_tool in tmux xdotool xwd xwininfo convert compare; do
+  command -v "$e2e_tool" >/dev/null 2>&1 || e2e_missing="$e2e_missing $e2e_tool"
+done
+if [ -n "$e2e_missing" ]; then
+  echo "FAIL: the end-to-end tests need these tools, not found on PATH:$e2e_missing" >&2
+  exit 1
+fi
+
 E2E_SOCKET=""
 E2E_STARTS=0
 E2E_WORK=$(mktemp -d)
@@ -41,6 +51,8 @@ wait_for() {
 # $E2E_WORK/status once it ends. Waits for the window.
 start_program() {
   local program=$1 folder=${2:-$E2E_WORK/run}
+  # The program runs in another folder, so a relative path would name nothing there.
+  [[ "$program" == /* ]] || program="$PWD/$program"
   mkdir -p "$folder"
   # Every start has a tmux server of its own, so nothing of an earlier start can get in its way.
   E2E_STARTS=$((E2E_STARTS + 1))
@@ -107,6 +119,31 @@ quadrant_picture() {
 # far edge (rows 0 to 439), where only the figure and its trail can stand.
 sky_box() {
   convert "$1" -crop 800x440+0+0 +repage -fuzz 5% -format '%@' info:
+}
+
+# window_box: sky_box of the window as it is now.
+window_box() { xwd -silent -id "$E2E_WINDOW" | sky_box xwd:-; }
+
+# Parts of a WxH+X+Y box.
+box_left() { sed -E 's/^[0-9]+x[0-9]+\+([0-9]+)\+.*/\1/' <<<"$1"; }
+box_top() { sed -E 's/.*\+([0-9]+)$/\1/' <<<"$1"; }
+
+# wait_for_rest SECONDS: returns once the figure's box has stayed the same over five screenshots
+# in a row, at least a second in all, and leaves it in E2E_REST_BOX; fails after SECONDS. A fixed
+# sleep would be too short on a loaded machine and too long everywhere else.
+wait_for_rest() {
+  local limit=$1 box same=0 last=""
+  local -a seen=()
+  local end=$((SECONDS + limit))
+  while [ $SECONDS -lt $end ]; do
+    box=$(window_box)
+    seen+=("$box")
+    if [ "$box" = "$last" ]; then same=$((same + 1)); else same=1 last=$box; fi
+    if [ $same -ge 5 ]; then E2E_REST_BOX=$box; return 0; fi
+    sleep 0.25
+  done
+  local from=$((${#seen[@]} > 10 ? ${#seen[@]} - 10 : 0))
+  fail "the figure did not come to rest within $limit s (expected one box 5 times in a row); last boxes: ${seen[*]:$from}"
 }
 
 # The most common colour in the 5 by 5 block around X Y, so that a stray pixel decides nothing.

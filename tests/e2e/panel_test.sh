@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # The console panel as a person sees it in an 80-column terminal, and the keys that change it.
 source "$(dirname "$0")/lib.sh"
-start_program "$1"
+folder="$E2E_WORK/run"
+mkdir -p "$folder"
+# With a picture on the floor, t shows in the window whether or not the panel is on.
+quadrant_picture "$folder/dragoncc.ppm"
+start_program "$1" "$folder"
 
 esc=$'\e'
 # Row N of the pane, as text.
@@ -41,8 +45,10 @@ for i in "${!expected[@]}"; do
   # shellcheck disable=SC2053
   [[ "$line" == ${expected[$i]} ]] || fail "row $((i + 1)) is '$line', expected '${expected[$i]}'"
 done
-[[ "$(sed -n 5p <<<"$screen")" =~ ^"   DeltaTime: "[0-9]+\.[0-9]{6}$ ]] || fail "row 5: $(sed -n 5p <<<"$screen")"
-[[ "$(sed -n 7p <<<"$screen")" =~ ^"   Actual Frames Per Second: "[0-9]+$ ]] || fail "row 7: $(sed -n 7p <<<"$screen")"
+[[ "$(sed -n 5p <<<"$screen")" =~ ^"   DeltaTime: "[0-9]+\.[0-9]{6}$ ]] ||
+  fail "row 5 is '$(sed -n 5p <<<"$screen")', expected '   DeltaTime: ' and a number with six decimals"
+[[ "$(sed -n 7p <<<"$screen")" =~ ^"   Actual Frames Per Second: "[0-9]+$ ]] ||
+  fail "row 7 is '$(sed -n 7p <<<"$screen")', expected '   Actual Frames Per Second: ' and a whole number"
 
 # Colours: light red title, yellow headings, cyan labels, white values.
 coloured=$(pane_with_colours)
@@ -57,24 +63,37 @@ done
 
 # K raises the stiffness by one.
 key K
-wait_for 10 pane_has "   Stiffness (K/k): 251.000000" || fail "K: $(row 12)"
+wait_for 10 pane_has "   Stiffness (K/k): 251.000000" || fail "K: row 12 is '$(row 12)', expected '   Stiffness (K/k): 251.000000'"
 
-# i shows the short panel, i again brings the full one back.
-key i
+# i shows the short panel, and it stays while keys change what the full one would show. That the
+# keys arrived shows in the window: t takes the picture off the floor, and K went before it.
+short_expected="rows 1 to 4 'Tromplet', '', 'Toggle this display (i): 0', '' and nothing below"
 short_panel() { [ "$(row 1)" = "Tromplet" ] && [ -z "$(row 2)" ] &&
-  [ "$(row 3)" = "Toggle this display (i): 0" ] && [ -z "$(row 4)" ] && [ -z "$(row 12)" ]; }
-wait_for 10 short_panel || fail "i: $(pane | head -n 6)"
-sleep 0.5
-short_panel || fail "the short panel did not stay"
+  [ "$(row 3)" = "Toggle this display (i): 0" ] && [ -z "$(row 4)" ] && [ -z "$(pane | sed -n '5,$p' | tr -d ' ')" ]; }
+floor_x=448 floor_y=542
+floor_green() { [ "$(colour_around $floor_x $floor_y)" = "0,255,0" ]; }
+floor_changed() { ! floor_green; }
+wait_for 20 floor_green || fail "floor shows $(colour_around $floor_x $floor_y), expected the picture's green 0,255,0"
 key i
-wait_for 10 pane_has "   Stiffness (K/k): 251.000000" || fail "second i: $(pane | head -n 6)"
+wait_for 10 short_panel || fail "i: $(pane | head -n 6), expected $short_expected"
+key K t
+wait_for 10 floor_changed || fail "K and t did not reach the program: the floor still shows the picture's green"
+# Longer than the second after which an unchanged page is sent again.
+for _ in 1 2 3 4 5 6; do
+  short_panel || fail "the short panel did not stay after K and t: $(pane | head -n 14), expected $short_expected"
+  sleep 0.3
+done
+key i
+wait_for 10 pane_has "   Stiffness (K/k): 252.000000" ||
+  fail "second i: row 12 is '$(row 12)', expected '   Stiffness (K/k): 252.000000' (K on the short panel counts)"
+pane_has "   Textures (t): 0" || fail "second i: row 9 is '$(row 9)', expected '   Textures (t): 0'"
 
 # q ends the program with status 0 and leaves the terminal's colours as they were.
 key q
 wait_for 10 exited || fail "q did not end the program"
-[ "$(exit_status)" = 0 ] || fail "q: exit status $(exit_status)"
+[ "$(exit_status)" = 0 ] || fail "q: exit status $(exit_status), expected 0"
 wait_for 5 pane_has "after-exit" || fail "nothing after the exit"
 # tmux may spell out the default colours (39, 49) or a reset (0) where the line before was coloured.
 after=$(pane_with_colours | grep -F after-exit | sed -E "s/${esc}\[(0|39|49)m//g")
-[ "$after" = "after-exit" ] || fail "text after the exit is coloured: $(od -c <<<"$after" | head -n 2)"
+[ "$after" = "after-exit" ] || fail "text after the exit is coloured: $(od -c <<<"$after" | head -n 2), expected plain 'after-exit'"
 echo "panel: ok"

@@ -43,7 +43,7 @@ while [ $SECONDS -lt $end ]; do
     # waits for a pan (three seconds) to end.
     key i
     short_shown() { [ "$(pane | sed -n 3p)" = "Toggle this display (i): 0" ]; }
-    wait_for 8 short_shown || fail "i: no short panel: $(pane | head -n 4)"
+    wait_for 8 short_shown || fail "i: no short panel: $(pane | head -n 4), expected row 3 'Toggle this display (i): 0'"
     key i
     full_shown() { [ "$(pane | sed -n 2p)" = "Toggle this display (i): 1" ] && panel_values_finite; }
     wait_for 8 full_shown || fail "the panel stopped updating: $(pane | head -n 8)"
@@ -56,6 +56,6 @@ done
 wait_for 10 panel_values_finite || fail "panel values at the end: $(pane | sed -n '5,22p')"
 key q
 wait_for 15 exited || fail "q did not end the program"
-[ "$(exit_status)" = 0 ] || fail "exit status $(exit_status)"
-[ ! -s "$E2E_WORK/err.txt" ] || fail "standard error: $(head -c 2000 "$E2E_WORK/err.txt")"
+[ "$(exit_status)" = 0 ] || fail "exit status $(exit_status), expected 0"
+[ ! -s "$E2E_WORK/err.txt" ] || fail "standard error: $(head -c 2000 "$E2E_WORK/err.txt"), expected nothing"
 echo "storm: ok, $events events in $duration s"

@@ -3,6 +3,8 @@
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <unistd.h>
 
 #include "Screen.h"
@@ -11,13 +13,21 @@
 namespace {
 
 // Pixels can be read from the screen only once the window is on it. The toolkit maps it from its
-// event loop, which the tests do not run, so its events are pumped here until then.
+// event loop, which the tests do not run, so its events are pumped here until then. A window
+// that never shows ends the run: every pixel test would otherwise fail for a reason it does not
+// name, or read nothing at all.
 void WaitUntilShown()
 {
     glutDisplayFunc([] {});
     for (int Try = 0; Try < 500 && !WindowViewable(); ++Try) {
         glutMainLoopEvent();
         usleep(10000);
+    }
+    if (!WindowViewable()) {
+        const char *Server = std::getenv("DISPLAY");
+        GiveUp(("the window did not become viewable within 5 s on DISPLAY=" +
+                std::string(Server ? Server : "(unset)"))
+                   .c_str());
     }
 }
 

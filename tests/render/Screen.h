@@ -6,5 +6,10 @@
 // True once the current GL window is mapped and viewable.
 bool WindowViewable();
 
-// The pixel at (X, Y), origin bottom left as in GL, as the screen shows it.
+// The pixel at (X, Y), origin bottom left as in GL, as the screen shows it. A pixel that cannot
+// be read ends the whole run with a message and status 1: a test that went on would compare
+// against a colour nobody saw.
 void ReadScreenPixel(int X, int Y, unsigned char Rgb[3]);
+
+// Prints "render tests: " and Message on standard error and ends the run with status 1.
+[[noreturn]] void GiveUp(const char *Message);
