@@ -32,7 +32,7 @@ protected:
 TEST_F(FrameTest, BackgroundIsTheClearColour)
 {
     const PixelStruct P = DrawAndRead(5, 595);
-    EXPECT_TRUE(Same(P, {166, 140, 255})) << P;
+    EXPECT_TRUE(Same(P, {166, 140, 255})) << P << ", expected the clear colour (166, 140, 255)";
 }
 
 TEST_F(FrameTest, FrameLeavesBlendingOffDepthWritesOnAndTheCameraPopped)
@@ -87,7 +87,8 @@ TEST_F(FrameTest, FloorShowsThePicturesTexelsOnlyWithTheTextureOn)
         EXPECT_TRUE(Same(On, Expected)) << On << " instead of " << Expected;
         TextureOn = 0;
         const PixelStruct Off = DrawAndRead(X, Y);
-        EXPECT_FALSE(Same(Off, Expected)) << Off;
+        EXPECT_FALSE(Same(Off, Expected))
+            << Off << ", expected anything but the texel " << Expected;
     }
 }
 
@@ -109,10 +110,11 @@ TEST_F(FrameTest, FigureIsDrawnWhereItsHipProjects)
     const PixelStruct AtHip = DrawAndRead(HipX, HipY);
     const PixelStruct AtMirrored = DrawAndRead(MirroredX, MirroredY);
 
-    EXPECT_FALSE(Same(AtHip, EmptyAtHip)) << AtHip;
+    EXPECT_FALSE(Same(AtHip, EmptyAtHip)) << AtHip << ", expected the figure, not " << EmptyAtHip;
     // Gold, lit: red well above blue.
-    EXPECT_GT(AtHip.R, AtHip.B + 60) << AtHip;
-    EXPECT_TRUE(Same(AtMirrored, EmptyAtMirrored)) << AtMirrored << " vs " << EmptyAtMirrored;
+    EXPECT_GT(AtHip.R, AtHip.B + 60) << AtHip << ", expected gold: red above blue + 60";
+    EXPECT_TRUE(Same(AtMirrored, EmptyAtMirrored))
+        << AtMirrored << ", expected it untouched: " << EmptyAtMirrored;
 }
 
 // Seen along -X, a rod's tilt about X shows as a lean to the left or right. The tibia leans to +Y
@@ -143,10 +145,11 @@ TEST_F(FrameTest, RodsLeanTowardsTheirUpperJoint)
         const PixelStruct Empty = DrawAndRead(X, Y), EmptyMirrored = DrawAndRead(MX, MY);
         Show(Pose);
         const PixelStruct Rod = DrawAndRead(X, Y), Mirrored = DrawAndRead(MX, MY);
-        EXPECT_FALSE(Same(Rod, Empty)) << Rod;
-        EXPECT_GT(Rod.R, Rod.G + 40) << Rod;
-        EXPECT_GT(Rod.R, Rod.B + 40) << Rod;
-        EXPECT_TRUE(Same(Mirrored, EmptyMirrored)) << Mirrored << " vs " << EmptyMirrored;
+        EXPECT_FALSE(Same(Rod, Empty)) << Rod << ", expected the rod, not " << Empty;
+        EXPECT_GT(Rod.R, Rod.G + 40) << Rod << ", expected red: red above green + 40";
+        EXPECT_GT(Rod.R, Rod.B + 40) << Rod << ", expected red: red above blue + 40";
+        EXPECT_TRUE(Same(Mirrored, EmptyMirrored))
+            << Mirrored << ", expected it untouched: " << EmptyMirrored;
     }
 }
 
@@ -157,13 +160,14 @@ TEST_F(FrameTest, AtMidPanTheCameraLooksAtTheHip)
     Show(PoseAt({0.1, -0.2, 0.3}));
     // Outside a pan the middle of the window looks past the figure at (0, 0, 0.5).
     const PixelStruct Fixed = DrawAndRead(400, 300);
-    EXPECT_TRUE(Same(Fixed, {166, 140, 255})) << Fixed;
+    EXPECT_TRUE(Same(Fixed, {166, 140, 255}))
+        << Fixed << ", expected the clear colour (166, 140, 255)";
 
     Panning = 1;
     PanningTime = 1.5;
     const PixelStruct Centre = DrawAndRead(400, 300);
     // Gold, lit: red well above blue.
-    EXPECT_GT(Centre.R, Centre.B + 60) << Centre;
+    EXPECT_GT(Centre.R, Centre.B + 60) << Centre << ", expected gold: red above blue + 60";
 }
 
 // A single trail copy over an empty spot: the frame shows alpha x copy + (1 - alpha) x what lay
