@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 
@@ -46,7 +47,7 @@ bool WindowViewable()
            Attributes.map_state == IsViewable;
 }
 
-void ReadScreenPixel(int X, int Y, unsigned char Rgb[3])
+void ReadScreen(int X, int Y, int Width, int Height, unsigned char *Rgb)
 {
     ::Display *Server = glXGetCurrentDisplay();
     const GLXDrawable Window = glXGetCurrentDrawable();
@@ -57,21 +58,34 @@ void ReadScreenPixel(int X, int Y, unsigned char Rgb[3])
     XSync(Server, False);
     ReadError = 0;
     int (*Previous)(::Display *, XErrorEvent *) = XSetErrorHandler(NoteReadError);
-    XImage *Image = XGetImage(Server, Window, X, Attributes.height - 1 - Y, 1, 1, AllPlanes,
-                              ZPixmap);
+    XImage *Image = XGetImage(Server, Window, X, Attributes.height - Y - Height,
+                              static_cast<unsigned>(Width), static_cast<unsigned>(Height),
+                              AllPlanes, ZPixmap);
     XSync(Server, False);
     XSetErrorHandler(Previous);
     if (!Image || ReadError) {
         char Error[80] = "no image";
         if (ReadError)
             XGetErrorText(Server, ReadError, Error, sizeof Error);
-        std::snprintf(Message, sizeof Message, "XGetImage failed for pixel (%d, %d): %s", X, Y,
-                      Error);
+        std::snprintf(Message, sizeof Message, "XGetImage failed for %dx%d pixels at (%d, %d): %s",
+                      Width, Height, X, Y, Error);
         GiveUp(Message);
     }
-    const unsigned long Pixel = XGetPixel(Image, 0, 0);
-    Rgb[0] = static_cast<unsigned char>((Pixel & Image->red_mask) >> Shift(Image->red_mask));
-    Rgb[1] = static_cast<unsigned char>((Pixel & Image->green_mask) >> Shift(Image->green_mask));
-    Rgb[2] = static_cast<unsigned char>((Pixel & Image->blue_mask) >> Shift(Image->blue_mask));
+    for (int Row = 0; Row < Height; ++Row)
+        for (int Column = 0; Column < Width; ++Column) {
+            const unsigned long Pixel = XGetPixel(Image, Column, Row);
+            unsigned char *Out = Rgb + (static_cast<std::size_t>(Row) * Width + Column) * 3;
+            Out[0] = static_cast<unsigned char>((Pixel & Image->red_mask) >>
+                                                Shift(Image->red_mask));
+            Out[1] = static_cast<unsigned char>((Pixel & Image->green_mask) >>
+                                                Shift(Image->green_mask));
+            Out[2] = static_cast<unsigned char>((Pixel & Image->blue_mask) >>
+                                                Shift(Image->blue_mask));
+        }
     XDestroyImage(Image);
+}
+
+void ReadScreenPixel(int X, int Y, unsigned char Rgb[3])
+{
+    ReadScreen(X, Y, 1, 1, Rgb);
 }

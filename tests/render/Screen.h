@@ -11,5 +11,9 @@ bool WindowViewable();
 // against a colour nobody saw.
 void ReadScreenPixel(int X, int Y, unsigned char Rgb[3]);
 
+// The Width x Height pixels whose bottom-left corner is (X, Y), as the screen shows them, into
+// Rgb (3 bytes a pixel), top row first as in a picture file. Fails like ReadScreenPixel.
+void ReadScreen(int X, int Y, int Width, int Height, unsigned char *Rgb);
+
 // Prints "render tests: " and Message on standard error and ends the run with status 1.
 [[noreturn]] void GiveUp(const char *Message);

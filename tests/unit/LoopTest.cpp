@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "app/Loop.h"
+#include "camera/Pan.h"
 #include "sim/Autopilot.h"
 #include "state/State.h"
 #include "support/Fakes.h"
+#include "support/Terminal.h"
 
 namespace {
 
@@ -103,6 +106,41 @@ TEST_F(LoopTest, ARedrawWaitsForMoreThanOneFramesTime)
     Step(1);
     EXPECT_EQ(FakeRedisplayCount, 1);
     EXPECT_EQ(ActualFramesPerSecond, 47);  // 1 / 0.021 s
+}
+
+// The step in which the autopilot starts a pan runs to its end and forms its panel; the
+// simulation then forms no page for the length of the pan, so the pan's own steps must bring that
+// page to the terminal once 17 ms have passed since the one before.
+TEST_F(LoopTest, ThePanelOfTheStepThatStartsAnAutopilotPanReachesTheTerminalDuringThePan)
+{
+    // With this seed the first draw is 32751 (1.00): a pan to the right.
+    std::srand(14);
+    ASSERT_EQ(DrawRandom(), 32751);
+    std::srand(14);
+    DisplayInfoOn = 1;
+    FreshConsole();
+
+    TimeSinceLastInteraction = 24.998;
+    const auto First = CaptureWrites([this] { Step(1); });
+    ASSERT_EQ(First.size(), 1u) << "the first page after one sent at once goes at once";
+    // 3 ms later the step crosses 25 s alone: the autopilot pans, and the step's page, which shows
+    // its own length, is too soon to go.
+    const auto AtPanStart = CaptureWrites([this] { Step(3); });
+    ASSERT_EQ(FakeIdleFunc, &PanRight) << "the seeded autopilot did not start a pan";
+    EXPECT_TRUE(AtPanStart.empty()) << "a page 3 ms after the last one went at once";
+
+    std::string Shown = First[0];
+    int SentAt = 0;
+    for (int SinceFirst = 4; SinceFirst <= 40 && SentAt == 0; ++SinceFirst) {
+        FakeClockNow += 1;
+        for (const std::string &Write : CaptureWrites(FakeIdleFunc)) {
+            Shown += Write;
+            SentAt = SinceFirst;
+        }
+    }
+    EXPECT_EQ(SentAt, 17) << "ms after the page before, expected the first pan step 17 ms after it";
+    const ScreenRow Expected = {{3, "   DeltaTime: "}, {15, "0.003000"}};
+    EXPECT_EQ(PlayOnTerminal(Shown).Rows[4], Expected);
 }
 
 }  // namespace
