@@ -39,3 +39,9 @@ set_property(TARGET tromplet APPEND PROPERTY LINK_DEPENDS
 foreach(page index.html page.js panel.js style.css)
   configure_file(${CMAKE_SOURCE_DIR}/web/${page} ${TROMPLET_SITE}/${page} COPYONLY)
 endforeach()
+
+# The simulation step timed as WebAssembly, run with Node.js by bench/web.sh beside the native one.
+add_executable(step_timing ${CMAKE_SOURCE_DIR}/bench/StepTiming.cpp)
+target_link_libraries(step_timing PRIVATE tromplet_sim)
+target_link_options(step_timing PRIVATE "SHELL:-s ENVIRONMENT=node")
+set_target_properties(step_timing PROPERTIES EXCLUDE_FROM_ALL ON)

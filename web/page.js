@@ -7,6 +7,31 @@
   // A right click would open the browser's menu over the floor.
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
 
+  // One element a row, each followed by its line end, so that the panel stays plain text to copy
+  // and to read aloud. Only the rows that changed are touched: a page differs from the last one
+  // in a row or two, and the browser then repaints those rows rather than the whole panel.
+  var rowElements = [];
+  var shownRows = [];
+  function showRows(rows) {
+    rows.forEach(function (html, i) {
+      if (!rowElements[i]) {
+        rowElements[i] = document.createElement('span');
+        panel.append(rowElements[i], '\n');
+        shownRows[i] = '';
+      }
+      if (shownRows[i] !== html) {
+        rowElements[i].innerHTML = html;
+        shownRows[i] = html;
+      }
+    });
+    while (rowElements.length > rows.length) {
+      var row = rowElements.pop();
+      row.nextSibling.remove();
+      row.remove();
+      shownRows.pop();
+    }
+  }
+
   window.Module = {
     canvas: canvas,
     print: function (text) { console.log(text); },
@@ -14,7 +39,7 @@
     // The console's pages: at most 60 a second, each drawn as it comes.
     onPanel: function (text) {
       screen.write(text);
-      panel.innerHTML = screen.html();
+      showRows(screen.rowsHtml());
     },
     onExit: function () {
       document.getElementById('stopped').hidden = false;

@@ -73,8 +73,9 @@
     return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
   }
 
-  // The screen as HTML: each run of one colour is a span of class cN; trailing empty rows go.
-  Screen.prototype.html = function () {
+  // The screen as HTML, a string for each row: each run of one colour is a span of class cN.
+  // Trailing empty rows go.
+  Screen.prototype.rowsHtml = function () {
     var rows = this.rows.slice();
     while (rows.length && rows[rows.length - 1].length === 0) rows.pop();
     return rows.map(function (cells) {
@@ -88,7 +89,7 @@
                                : '<span class="c' + colour + '">' + escapeHtml(text) + '</span>';
       }
       return out;
-    }).join('\n');
+    });
   };
 
   var api = { Screen: Screen };

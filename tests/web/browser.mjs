@@ -35,6 +35,7 @@ export async function startServer() {
 // Opens the page and records what a person would call a fault: console errors and warnings,
 // uncaught exceptions and requests that failed.
 export async function openPage(browser, url) {
+  // A browser or one of its contexts.
   const page = await browser.newPage({ viewport: { width: 1300, height: 1000 } });
   const faults = [];
   page.on('console', (m) => {
@@ -47,8 +48,9 @@ export async function openPage(browser, url) {
   return { page, faults };
 }
 
+// The panel's text; every row ends with a line end, the last one too, which goes here.
 export async function panelText(page) {
-  return page.locator('#panel').innerText();
+  return (await page.locator('#panel').innerText()).replace(/\n$/, '');
 }
 
 export async function panelRow(page, n) {
