@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <initializer_list>
 
 #include "platform/Clock.h"
+#include "platform/ConsoleOutput.h"
 
 namespace {
 
@@ -66,24 +66,10 @@ constexpr std::uint32_t ChangedPageInterval = 17;
 // or a resize disturbed.
 constexpr std::uint32_t UnchangedPageInterval = 1000;
 
-void WriteAll(const char *Bytes, std::size_t Length)
-{
-    while (Length > 0) {
-        const ssize_t Written = write(OutputFd, Bytes, Length);
-        if (Written < 0) {
-            if (errno == EINTR)
-                continue;
-            return;
-        }
-        Bytes += Written;
-        Length -= static_cast<std::size_t>(Written);
-    }
-}
-
 void WritePage()
 {
     std::fflush(stdout);
-    WriteAll(Page, PageLength);
+    ConsoleWrite(Page, PageLength);
     PageLength = 0;
 }
 
@@ -96,7 +82,7 @@ void Append(const char *Bytes, std::size_t Length)
         NextPageAtOnce = true;
     }
     if (Length > sizeof Page) {
-        WriteAll(Bytes, Length);
+        ConsoleWrite(Bytes, Length);
         return;
     }
     std::memcpy(Page + PageLength, Bytes, Length);
@@ -128,7 +114,7 @@ void SendPage()
 void RestoreColoursAtExit()
 {
     ConsoleFlush();
-    WriteAll(ResetColours, sizeof ResetColours - 1);
+    ConsoleWrite(ResetColours, sizeof ResetColours - 1);
 }
 
 void RestoreColoursOnSignal(int Signal)

@@ -1,0 +1,71 @@
+// The web edition in headless Chromium at the default settings, measured as a person would see it:
+//  - frames drawn a second over 10 s (the program asks for 60);
+//  - the time from navigation to the first frame with its panel beside it;
+//  - the weight of the site, everything included.
+// Usage: TROMPLET_SITE=build-web/site node bench/web.mjs [ROUNDS]
+import { readdirSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+
+import { launch, openPage, Site, startServer } from '../tests/web/browser.mjs';
+
+const rounds = Number(process.argv[2] || 3);
+
+// Counts the frames the program draws (each begins by clearing the canvas) and notes when the
+// first one and the first panel text arrived, in milliseconds from navigation.
+function instrument() {
+  window.benchFrames = 0;
+  window.benchFirstFrame = null;
+  window.benchFirstPanel = null;
+  const clear = WebGL2RenderingContext.prototype.clear;
+  WebGL2RenderingContext.prototype.clear = function (mask) {
+    window.benchFrames += 1;
+    if (window.benchFirstFrame === null) window.benchFirstFrame = performance.now();
+    return clear.call(this, mask);
+  };
+  document.addEventListener('DOMContentLoaded', () => {
+    new MutationObserver(() => {
+      if (window.benchFirstPanel === null) window.benchFirstPanel = performance.now();
+    }).observe(document.getElementById('panel'), { childList: true, subtree: true });
+  });
+}
+
+function siteBytes(folder) {
+  return readdirSync(folder).reduce((sum, name) => {
+    const path = join(folder, name);
+    return sum + (statSync(path).isDirectory() ? siteBytes(path) : statSync(path).size);
+  }, 0);
+}
+
+const browser = await launch();
+const { server, url } = await startServer();
+const fps = [];
+const firsts = [];
+for (let round = 0; round < rounds; round++) {
+  const context = await browser.newContext();
+  await context.addInitScript(instrument);
+  const { page, faults } = await openPage(context, url);
+  await page.waitForFunction(() => window.benchFirstFrame !== null && window.benchFirstPanel !== null,
+    null, { timeout: 20000 });
+  firsts.push(await page.evaluate(() => Math.max(window.benchFirstFrame, window.benchFirstPanel)));
+  await page.waitForTimeout(2000);
+  const counted = await page.evaluate(async () => {
+    const frames = window.benchFrames;
+    const start = performance.now();
+    await new Promise((r) => setTimeout(r, 10000));
+    return ((window.benchFrames - frames) * 1000) / (performance.now() - start);
+  });
+  fps.push(counted);
+  if (faults.length) console.log(`round ${round + 1}: ${faults.join('; ')}`);
+  await context.close();
+}
+await browser.close();
+server.close();
+
+const range = (values, digits) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return `${sorted[0].toFixed(digits)} to ${sorted[sorted.length - 1].toFixed(digits)}`;
+};
+const bytes = siteBytes(Site);
+console.log(`frames a second over 10 s: ${range(fps, 1)} (${rounds} rounds; at least 58 of 60 asked)`);
+console.log(`navigation to the first frame with its panel: ${range(firsts, 0)} ms (at most 1500)`);
+console.log(`site: ${bytes} bytes, ${(bytes / 1024).toFixed(0)} KiB (at most 1024 KiB)`);

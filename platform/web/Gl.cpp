@@ -1,0 +1,507 @@
+// The part of OpenGL 1.1, GLU and GLUT that the drawing code calls, on WebGL 2. Immediate-mode
+// vertices are transformed to eye coordinates and lit here, per vertex, with the fixed-function
+// arithmetic of FixedFunction; triangles gather in one batch that goes to the page whenever a
+// piece of state the page holds is about to change, and at the end of the frame.
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <GL/glut.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/web/FixedFunction.h"
+#include "platform/web/Shapes.h"
+#include "platform/web/WebGl.h"
+
+namespace {
+
+struct BatchVertexStruct {
+    float Position[3];
+    float Colour[4];
+    float TexCoord[2];
+};
+
+// The library's start values where the drawing code relies on them.
+struct FixedStateStruct {
+    std::vector<MatrixStruct> ModelView{IdentityMatrix()};
+    std::vector<MatrixStruct> Projection{IdentityMatrix()};
+    GLenum MatrixMode = GL_MODELVIEW;
+    float Normal[3] = {0.0f, 0.0f, 1.0f};
+    float TexCoord[2] = {0.0f, 0.0f};
+    float Colour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    bool Lighting = false;
+    bool Texture2D = false;
+    GLenum TextureMode = GL_MODULATE;
+    GLuint BoundTexture = 0;
+    LightStruct Lights[LightCount];
+    MaterialStateStruct Material = DefaultMaterial();
+    float GlobalAmbient[4] = {0.2f, 0.2f, 0.2f, 1.0f};
+    // Whether each texture name has an image; one without is as if texturing were off.
+    std::vector<bool> TextureHasImage{false};
+    FixedStateStruct() { DefaultLights(Lights); }
+};
+
+FixedStateStruct State;
+
+// The primitive between glBegin and glEnd.
+GLenum PrimitiveMode;
+std::vector<BatchVertexStruct> PrimitiveVertices;
+std::vector<int> PrimitiveIndices;
+
+// Triangles waiting to be drawn, and the texture they are drawn with (0: none).
+std::vector<BatchVertexStruct> Batch;
+int BatchTexture;
+int BatchTextureMode;
+
+MatrixStruct &CurrentMatrix()
+{
+    return State.MatrixMode == GL_PROJECTION ? State.Projection.back() : State.ModelView.back();
+}
+
+void Flush()
+{
+    if (Batch.empty())
+        return;
+    float Projection[16];
+    for (int i = 0; i < 16; ++i)
+        Projection[i] = static_cast<float>(State.Projection.back().M[i]);
+    WebGlDrawTriangles(&Batch[0].Position[0], static_cast<int>(Batch.size() / 3), Projection,
+                       BatchTexture, BatchTextureMode);
+    Batch.clear();
+}
+
+// A change to the projection reaches the page with the next batch; the waiting one keeps the old.
+void BeforeMatrixChange()
+{
+    if (State.MatrixMode == GL_PROJECTION)
+        Flush();
+}
+
+void MultiplyCurrent(const MatrixStruct &M)
+{
+    BeforeMatrixChange();
+    MatrixStruct &Current = CurrentMatrix();
+    Current = Multiply(Current, M);
+}
+
+int TextureInUse()
+{
+    const GLuint Name = State.BoundTexture;
+    const bool HasImage = Name < State.TextureHasImage.size() && State.TextureHasImage[Name];
+    return State.Texture2D && HasImage ? static_cast<int>(Name) : 0;
+}
+
+BatchVertexStruct TransformAndLight(float X, float Y, float Z, const float Normal[3])
+{
+    const MatrixStruct &M = State.ModelView.back();
+    const double Object[4] = {X, Y, Z, 1.0};
+    double Eye[4];
+    TransformPoint(M, Object, Eye);
+    BatchVertexStruct V;
+    for (int i = 0; i < 3; ++i)
+        V.Position[i] = static_cast<float>(Eye[i] / Eye[3]);
+    if (State.Lighting) {
+        const double ObjectNormal[3] = {Normal[0], Normal[1], Normal[2]};
+        double EyeNormal[3];
+        TransformNormal(M, ObjectNormal, EyeNormal);
+        const double EyePosition[3] = {Eye[0] / Eye[3], Eye[1] / Eye[3], Eye[2] / Eye[3]};
+        LightVertex(EyePosition, EyeNormal, State.Material, State.Lights, State.GlobalAmbient,
+                    V.Colour);
+    } else {
+        for (int i = 0; i < 4; ++i)
+            V.Colour[i] = State.Colour[i];
+    }
+    V.TexCoord[0] = State.TexCoord[0];
+    V.TexCoord[1] = State.TexCoord[1];
+    return V;
+}
+
+// Turns the vertices of one primitive into batch triangles.
+void EmitPrimitive(GLenum Mode, const std::vector<BatchVertexStruct> &Vertices)
+{
+    const int Texture = TextureInUse();
+    const int Mode2 = Texture ? static_cast<int>(State.TextureMode) : 0;
+    if (!Batch.empty() && (Texture != BatchTexture || Mode2 != BatchTextureMode))
+        Flush();
+    BatchTexture = Texture;
+    BatchTextureMode = Mode2;
+    PrimitiveIndices.clear();
+    AssembleTriangles(Mode, static_cast<int>(Vertices.size()), PrimitiveIndices);
+    for (const int Index : PrimitiveIndices)
+        Batch.push_back(Vertices[Index]);
+}
+
+void MaterialColour(float (&Colour)[4], const GLfloat *Params)
+{
+    for (int i = 0; i < 4; ++i)
+        Colour[i] = Params[i];
+}
+
+struct QuadricStruct {
+    void (*ErrorCallback)(GLenum);
+};
+
+}  // namespace
+
+// Matrices.
+
+void glMatrixMode(GLenum Mode)
+{
+    State.MatrixMode = Mode;
+}
+
+void glLoadIdentity()
+{
+    BeforeMatrixChange();
+    CurrentMatrix() = IdentityMatrix();
+}
+
+void glPushMatrix()
+{
+    std::vector<MatrixStruct> &Stack = State.MatrixMode == GL_PROJECTION ? State.Projection
+                                                                         : State.ModelView;
+    Stack.push_back(Stack.back());
+}
+
+void glPopMatrix()
+{
+    BeforeMatrixChange();
+    std::vector<MatrixStruct> &Stack = State.MatrixMode == GL_PROJECTION ? State.Projection
+                                                                         : State.ModelView;
+    // As the library does, a pop of the last matrix is an error that changes nothing.
+    if (Stack.size() > 1)
+        Stack.pop_back();
+}
+
+void glTranslatef(GLfloat X, GLfloat Y, GLfloat Z)
+{
+    MultiplyCurrent(TranslationMatrix(X, Y, Z));
+}
+
+void glRotatef(GLfloat Angle, GLfloat X, GLfloat Y, GLfloat Z)
+{
+    MultiplyCurrent(RotationMatrix(Angle, X, Y, Z));
+}
+
+void gluPerspective(GLdouble FovY, GLdouble Aspect, GLdouble Near, GLdouble Far)
+{
+    MultiplyCurrent(PerspectiveMatrix(FovY, Aspect, Near, Far));
+}
+
+void gluLookAt(GLdouble EyeX, GLdouble EyeY, GLdouble EyeZ, GLdouble CenterX, GLdouble CenterY,
+               GLdouble CenterZ, GLdouble UpX, GLdouble UpY, GLdouble UpZ)
+{
+    MultiplyCurrent(LookAtMatrix(EyeX, EyeY, EyeZ, CenterX, CenterY, CenterZ, UpX, UpY, UpZ));
+}
+
+// Immediate mode.
+
+void glBegin(GLenum Mode)
+{
+    PrimitiveMode = Mode;
+    PrimitiveVertices.clear();
+}
+
+void glEnd()
+{
+    EmitPrimitive(PrimitiveMode, PrimitiveVertices);
+    PrimitiveVertices.clear();
+}
+
+void glNormal3f(GLfloat X, GLfloat Y, GLfloat Z)
+{
+    State.Normal[0] = X;
+    State.Normal[1] = Y;
+    State.Normal[2] = Z;
+}
+
+void glTexCoord2f(GLfloat S, GLfloat T)
+{
+    State.TexCoord[0] = S;
+    State.TexCoord[1] = T;
+}
+
+void glVertex3f(GLfloat X, GLfloat Y, GLfloat Z)
+{
+    PrimitiveVertices.push_back(TransformAndLight(X, Y, Z, State.Normal));
+}
+
+// Lights and materials.
+
+void glLightfv(GLenum Light, GLenum Name, const GLfloat *Params)
+{
+    if (Light < GL_LIGHT0 || Light >= GL_LIGHT0 + LightCount)
+        return;
+    LightStruct &L = State.Lights[Light - GL_LIGHT0];
+    switch (Name) {
+    case GL_AMBIENT:
+        MaterialColour(L.Ambient, Params);
+        break;
+    case GL_DIFFUSE:
+        MaterialColour(L.Diffuse, Params);
+        break;
+    case GL_SPECULAR:
+        MaterialColour(L.Specular, Params);
+        break;
+    case GL_POSITION: {
+        // Kept in eye coordinates, where the modelview matrix puts it now.
+        const double Object[4] = {Params[0], Params[1], Params[2], Params[3]};
+        TransformPoint(State.ModelView.back(), Object, L.Position);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void glMaterialfv(GLenum Face, GLenum Name, const GLfloat *Params)
+{
+    // Lighting is one-sided, so only the front material is ever used.
+    if (Face != GL_FRONT && Face != GL_FRONT_AND_BACK)
+        return;
+    MaterialStateStruct &M = State.Material;
+    switch (Name) {
+    case GL_AMBIENT:
+        MaterialColour(M.Ambient, Params);
+        break;
+    case GL_DIFFUSE:
+        MaterialColour(M.Diffuse, Params);
+        break;
+    case GL_AMBIENT_AND_DIFFUSE:
+        MaterialColour(M.Ambient, Params);
+        MaterialColour(M.Diffuse, Params);
+        break;
+    case GL_SPECULAR:
+        MaterialColour(M.Specular, Params);
+        break;
+    case GL_EMISSION:
+        MaterialColour(M.Emission, Params);
+        break;
+    case GL_SHININESS:
+        M.Shininess = Params[0];
+        break;
+    default:
+        break;
+    }
+}
+
+void glShadeModel(GLenum Mode)
+{
+    // Colours are always interpolated across a triangle: only smooth shading is drawn.
+    static_cast<void>(Mode);
+}
+
+// Switches and fragment state.
+
+void glEnable(GLenum Capability)
+{
+    if (Capability == GL_LIGHTING) {
+        State.Lighting = true;
+    } else if (Capability >= GL_LIGHT0 && Capability < GL_LIGHT0 + LightCount) {
+        State.Lights[Capability - GL_LIGHT0].Enabled = true;
+    } else if (Capability == GL_TEXTURE_2D) {
+        State.Texture2D = true;
+    } else if (Capability == GL_DEPTH_TEST || Capability == GL_BLEND) {
+        Flush();
+        WebGlCapability(static_cast<int>(Capability), 1);
+    }
+}
+
+void glDisable(GLenum Capability)
+{
+    if (Capability == GL_LIGHTING) {
+        State.Lighting = false;
+    } else if (Capability >= GL_LIGHT0 && Capability < GL_LIGHT0 + LightCount) {
+        State.Lights[Capability - GL_LIGHT0].Enabled = false;
+    } else if (Capability == GL_TEXTURE_2D) {
+        State.Texture2D = false;
+    } else if (Capability == GL_DEPTH_TEST || Capability == GL_BLEND) {
+        Flush();
+        WebGlCapability(static_cast<int>(Capability), 0);
+    }
+}
+
+void glDepthMask(GLboolean Flag)
+{
+    Flush();
+    WebGlDepthMask(Flag ? 1 : 0);
+}
+
+void glBlendFunc(GLenum Source, GLenum Destination)
+{
+    Flush();
+    WebGlBlendFunc(static_cast<int>(Source), static_cast<int>(Destination));
+}
+
+void glClearColor(GLclampf R, GLclampf G, GLclampf B, GLclampf A)
+{
+    WebGlClearColor(R, G, B, A);
+}
+
+void glClear(GLbitfield Mask)
+{
+    Flush();
+    WebGlClear(static_cast<int>(Mask));
+}
+
+void glViewport(GLint X, GLint Y, GLsizei Width, GLsizei Height)
+{
+    Flush();
+    WebGlViewport(X, Y, Width, Height);
+}
+
+void glHint(GLenum Target, GLenum Mode)
+{
+    // WebGL always interpolates in perspective, the nicest there is.
+    static_cast<void>(Target);
+    static_cast<void>(Mode);
+}
+
+// Textures.
+
+void glGenTextures(GLsizei Count, GLuint *Names)
+{
+    for (GLsizei i = 0; i < Count; ++i) {
+        Names[i] = static_cast<GLuint>(State.TextureHasImage.size());
+        State.TextureHasImage.push_back(false);
+    }
+}
+
+void glBindTexture(GLenum Target, GLuint Name)
+{
+    static_cast<void>(Target);
+    State.BoundTexture = Name;
+    if (Name >= State.TextureHasImage.size())
+        State.TextureHasImage.resize(Name + 1, false);
+    WebGlBindTexture(static_cast<int>(Name));
+}
+
+void glTexParameteri(GLenum Target, GLenum Name, GLint Value)
+{
+    static_cast<void>(Target);
+    Flush();
+    WebGlTexParameter(static_cast<int>(Name), Value);
+}
+
+void glTexEnvf(GLenum Target, GLenum Name, GLfloat Value)
+{
+    if (Target == GL_TEXTURE_ENV && Name == GL_TEXTURE_ENV_MODE)
+        State.TextureMode = static_cast<GLenum>(Value);
+}
+
+void glPixelStorei(GLenum Name, GLint Value)
+{
+    WebGlPixelStore(static_cast<int>(Name), Value);
+}
+
+void glTexImage2D(GLenum Target, GLint Level, GLint InternalFormat, GLsizei Width, GLsizei Height,
+                  GLint Border, GLenum Format, GLenum Type, const GLvoid *Pixels)
+{
+    static_cast<void>(Target);
+    static_cast<void>(InternalFormat);
+    static_cast<void>(Border);
+    static_cast<void>(Type);
+    if (Level != 0)
+        return;
+    Flush();
+    WebGlTexImage(static_cast<int>(Format), Width, Height,
+                  static_cast<const unsigned char *>(Pixels));
+    State.TextureHasImage[State.BoundTexture] = Width > 0 && Height > 0;
+}
+
+// Quadrics.
+
+GLUquadric *gluNewQuadric()
+{
+    auto *Quadric = static_cast<QuadricStruct *>(std::calloc(1, sizeof(QuadricStruct)));
+    return reinterpret_cast<GLUquadric *>(Quadric);
+}
+
+void gluDeleteQuadric(GLUquadric *Quadric)
+{
+    std::free(Quadric);
+}
+
+void gluQuadricCallback(GLUquadric *Quadric, GLenum Which, _GLUfuncptr Callback)
+{
+    if (Which == GLU_ERROR)
+        reinterpret_cast<QuadricStruct *>(Quadric)->ErrorCallback =
+            reinterpret_cast<void (*)(GLenum)>(Callback);
+}
+
+// The figure's quadrics are always filled with smooth normals, as the drawing code asks.
+void gluQuadricDrawStyle(GLUquadric *Quadric, GLenum Style)
+{
+    static_cast<void>(Quadric);
+    static_cast<void>(Style);
+}
+
+void gluQuadricNormals(GLUquadric *Quadric, GLenum Normals)
+{
+    static_cast<void>(Quadric);
+    static_cast<void>(Normals);
+}
+
+void gluCylinder(GLUquadric *Quadric, GLdouble Base, GLdouble Top, GLdouble Height, GLint Slices,
+                 GLint Stacks)
+{
+    static std::vector<ShapeStripStruct> Strips;
+    if (!CylinderStrips(Base, Top, Height, Slices, Stacks, Strips)) {
+        void (*Callback)(GLenum) = reinterpret_cast<QuadricStruct *>(Quadric)->ErrorCallback;
+        if (Callback)
+            Callback(GLU_INVALID_VALUE);
+        return;
+    }
+    // Drawn in immediate mode, so the last normal stays the current one, as it does on the
+    // desktop; the floor is lit with it when it has no picture.
+    for (const ShapeStripStruct &Strip : Strips) {
+        glBegin(Strip.Mode);
+        for (const ShapeVertexStruct &V : Strip.Vertices) {
+            glNormal3f(V.Normal[0], V.Normal[1], V.Normal[2]);
+            glVertex3f(V.Position[0], V.Position[1], V.Position[2]);
+        }
+        glEnd();
+    }
+}
+
+const GLubyte *gluErrorString(GLenum Error)
+{
+    const char *Text = "unknown error";
+    switch (Error) {
+    case GLU_INVALID_ENUM:
+        Text = "invalid enumerant";
+        break;
+    case GLU_INVALID_VALUE:
+        Text = "invalid value";
+        break;
+    case GLU_OUT_OF_MEMORY:
+        Text = "out of memory";
+        break;
+    default:
+        break;
+    }
+    return reinterpret_cast<const GLubyte *>(Text);
+}
+
+// The toolkit's drawing calls.
+
+void glutSolidSphere(GLdouble Radius, GLint Slices, GLint Stacks)
+{
+    static std::vector<ShapeStripStruct> Strips;
+    SphereStrips(Radius, Slices, Stacks, Strips);
+    // The toolkit draws from arrays, which leave the current normal as it was.
+    for (const ShapeStripStruct &Strip : Strips) {
+        PrimitiveVertices.clear();
+        for (const ShapeVertexStruct &V : Strip.Vertices)
+            PrimitiveVertices.push_back(
+                TransformAndLight(V.Position[0], V.Position[1], V.Position[2], V.Normal));
+        EmitPrimitive(Strip.Mode, PrimitiveVertices);
+    }
+    PrimitiveVertices.clear();
+}
+
+void glutSwapBuffers()
+{
+    // The browser shows the canvas once the frame's callback returns; all of it must be drawn.
+    Flush();
+}

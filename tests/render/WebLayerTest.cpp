@@ -1,0 +1,277 @@
+// The web edition draws with arithmetic of its own (platform/web). Here it is held against the
+// desktop libraries under Mesa: GL's feedback mode hands back every triangle that the toolkit's
+// sphere, the utility library's cylinder and an immediate-mode quad make, with its window
+// position and its lit colour, and the web layer must make the same triangles, in the same order,
+// with the same colours.
+#include <GL/glu.h>
+#include <GL/glut.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "platform/web/FixedFunction.h"
+#include "platform/web/Shapes.h"
+#include "render/Lighting.h"
+
+namespace {
+
+struct FeedbackVertexStruct {
+    double X, Y, Z;
+    double Colour[4];
+};
+using TriangleStruct = std::array<FeedbackVertexStruct, 3>;
+
+bool Before(const FeedbackVertexStruct &A, const FeedbackVertexStruct &B)
+{
+    if (A.X != B.X)
+        return A.X < B.X;
+    if (A.Y != B.Y)
+        return A.Y < B.Y;
+    return A.Z < B.Z;
+}
+
+// The same triangle may start at any of its vertices: start it at the least one, keeping the
+// winding, so that two lists can be compared in order.
+TriangleStruct Canonical(TriangleStruct T)
+{
+    int First = 0;
+    for (int i = 1; i < 3; ++i)
+        if (Before(T[i], T[First]))
+            First = i;
+    std::rotate(T.begin(), T.begin() + First, T.end());
+    return T;
+}
+
+// What Mesa draws for Draw, as feedback triangles in window coordinates with lit colours.
+std::vector<TriangleStruct> DesktopTriangles(const std::function<void()> &Draw)
+{
+    static std::vector<GLfloat> Buffer(1 << 20);
+    glFeedbackBuffer(static_cast<GLsizei>(Buffer.size()), GL_3D_COLOR, Buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    Draw();
+    const GLint Used = glRenderMode(GL_RENDER);
+    EXPECT_GT(Used, 0) << "the feedback buffer overflowed or nothing was drawn";
+    std::vector<TriangleStruct> Triangles;
+    for (GLint i = 0; i < Used;) {
+        const GLint Token = static_cast<GLint>(Buffer[i++]);
+        EXPECT_EQ(Token, GL_POLYGON_TOKEN);
+        if (Token != GL_POLYGON_TOKEN)
+            break;
+        const GLint Count = static_cast<GLint>(Buffer[i++]);
+        EXPECT_EQ(Count, 3);
+        TriangleStruct T;
+        for (GLint v = 0; v < Count; ++v, i += 7) {
+            if (v < 3)
+                T[v] = {Buffer[i],
+                        Buffer[i + 1],
+                        Buffer[i + 2],
+                        {Buffer[i + 3], Buffer[i + 4], Buffer[i + 5], Buffer[i + 6]}};
+        }
+        Triangles.push_back(Canonical(T));
+    }
+    return Triangles;
+}
+
+// The web layer's view of the same scene, read from the desktop library's state: matrices,
+// viewport, lights (positions already in eye coordinates) and the front material.
+struct WebSceneStruct {
+    MatrixStruct ModelView, Projection;
+    GLint Viewport[4];
+    LightStruct Lights[LightCount];
+    MaterialStateStruct Material;
+    float GlobalAmbient[4];
+};
+
+WebSceneStruct ReadScene()
+{
+    WebSceneStruct S;
+    glGetDoublev(GL_MODELVIEW_MATRIX, S.ModelView.M);
+    glGetDoublev(GL_PROJECTION_MATRIX, S.Projection.M);
+    glGetIntegerv(GL_VIEWPORT, S.Viewport);
+    DefaultLights(S.Lights);
+    for (int i = 0; i < LightCount; ++i) {
+        LightStruct &L = S.Lights[i];
+        const GLenum Light = GL_LIGHT0 + i;
+        L.Enabled = glIsEnabled(Light);
+        glGetLightfv(Light, GL_AMBIENT, L.Ambient);
+        glGetLightfv(Light, GL_DIFFUSE, L.Diffuse);
+        glGetLightfv(Light, GL_SPECULAR, L.Specular);
+        GLfloat Position[4];
+        glGetLightfv(Light, GL_POSITION, Position);
+        std::copy(Position, Position + 4, L.Position);
+    }
+    glGetMaterialfv(GL_FRONT, GL_AMBIENT, S.Material.Ambient);
+    glGetMaterialfv(GL_FRONT, GL_DIFFUSE, S.Material.Diffuse);
+    glGetMaterialfv(GL_FRONT, GL_SPECULAR, S.Material.Specular);
+    glGetMaterialfv(GL_FRONT, GL_EMISSION, S.Material.Emission);
+    glGetMaterialfv(GL_FRONT, GL_SHININESS, &S.Material.Shininess);
+    glGetFloatv(GL_LIGHT_MODEL_AMBIENT, S.GlobalAmbient);
+    return S;
+}
+
+FeedbackVertexStruct WebVertex(const WebSceneStruct &S, const ShapeVertexStruct &V)
+{
+    const double Object[4] = {V.Position[0], V.Position[1], V.Position[2], 1.0};
+    double Eye[4], Clip[4], EyeNormal[3];
+    TransformPoint(S.ModelView, Object, Eye);
+    TransformPoint(S.Projection, Eye, Clip);
+    const double ObjectNormal[3] = {V.Normal[0], V.Normal[1], V.Normal[2]};
+    TransformNormal(S.ModelView, ObjectNormal, EyeNormal);
+    float Colour[4];
+    LightVertex(Eye, EyeNormal, S.Material, S.Lights, S.GlobalAmbient, Colour);
+    FeedbackVertexStruct Out;
+    Out.X = S.Viewport[0] + (Clip[0] / Clip[3] + 1.0) * S.Viewport[2] / 2.0;
+    Out.Y = S.Viewport[1] + (Clip[1] / Clip[3] + 1.0) * S.Viewport[3] / 2.0;
+    Out.Z = (Clip[2] / Clip[3] + 1.0) / 2.0;
+    std::copy(Colour, Colour + 4, Out.Colour);
+    return Out;
+}
+
+std::vector<TriangleStruct> WebTriangles(const std::vector<ShapeStripStruct> &Strips)
+{
+    const WebSceneStruct S = ReadScene();
+    std::vector<TriangleStruct> Triangles;
+    for (const ShapeStripStruct &Strip : Strips) {
+        std::vector<int> Indices;
+        AssembleTriangles(Strip.Mode, static_cast<int>(Strip.Vertices.size()), Indices);
+        for (std::size_t i = 0; i + 2 < Indices.size(); i += 3)
+            Triangles.push_back(Canonical({WebVertex(S, Strip.Vertices[Indices[i]]),
+                                           WebVertex(S, Strip.Vertices[Indices[i + 1]]),
+                                           WebVertex(S, Strip.Vertices[Indices[i + 2]])}));
+    }
+    return Triangles;
+}
+
+void ExpectSameTriangles(const std::vector<TriangleStruct> &Desktop,
+                         const std::vector<TriangleStruct> &Web)
+{
+    ASSERT_EQ(Web.size(), Desktop.size()) << "triangle count";
+    int Reported = 0;
+    for (std::size_t t = 0; t < Desktop.size() && Reported < 5; ++t)
+        for (int v = 0; v < 3; ++v) {
+            const FeedbackVertexStruct &D = Desktop[t][v];
+            const FeedbackVertexStruct &W = Web[t][v];
+            // A hundredth of a pixel, and half of one step of an 8-bit colour channel.
+            bool Same = std::abs(D.X - W.X) < 0.01 && std::abs(D.Y - W.Y) < 0.01 &&
+                        std::abs(D.Z - W.Z) < 1e-6;
+            for (int c = 0; c < 4; ++c)
+                Same = Same && std::abs(D.Colour[c] - W.Colour[c]) < 0.5 / 255.0;
+            if (!Same && Reported++ < 5)
+                ADD_FAILURE() << "triangle " << t << " vertex " << v << ": desktop (" << D.X << ", "
+                              << D.Y << ", " << D.Z << ") colour (" << D.Colour[0] << ", "
+                              << D.Colour[1] << ", " << D.Colour[2] << ", " << D.Colour[3]
+                              << "), web (" << W.X << ", " << W.Y << ", " << W.Z << ") colour ("
+                              << W.Colour[0] << ", " << W.Colour[1] << ", " << W.Colour[2] << ", "
+                              << W.Colour[3] << ")";
+        }
+}
+
+// The program's camera, lights and a material, with the solid placed and turned somewhere in view
+// so that no triangle is clipped.
+class WebLayerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        gluLookAt(2.0, 0.3, 0.5, 0.0, 0.0, 0.3, 0.0, 0.0, 1.0);
+        PlaceLights();
+        glTranslatef(0.05f, -0.1f, 0.25f);
+        glRotatef(-23.0f, 1.0f, 0.0f, 0.0f);
+        glRotatef(40.0f, 0.0f, 1.0f, 1.0f);
+    }
+    void TearDown() override { glPopMatrix(); }
+};
+
+struct SolidCase {
+    double Radius;
+    int Detail;
+    const MaterialStruct *Material;
+};
+
+TEST_F(WebLayerTest, SpheresMatchTheToolkitsTriangleForTriangle)
+{
+    // The figure's joints at the lowest, the default and a high level of detail, gold and red.
+    const SolidCase Cases[] = {
+        {0.05, 3, &FigureMaterials.Ankle},
+        {0.1, 13, &FigureMaterials.Hip},
+        {0.08, 12, &FigureMaterials.Tibia},
+        {0.2, 40, &FigureMaterials.Knee},
+    };
+    for (const SolidCase &Case : Cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "radius " << Case.Radius << ", " << Case.Detail << " slices and stacks");
+        ApplyMaterial(*Case.Material);
+        const auto Desktop = DesktopTriangles(
+            [&] { glutSolidSphere(Case.Radius, Case.Detail, Case.Detail); });
+        std::vector<ShapeStripStruct> Strips;
+        SphereStrips(Case.Radius, Case.Detail, Case.Detail, Strips);
+        ExpectSameTriangles(Desktop, WebTriangles(Strips));
+    }
+}
+
+TEST_F(WebLayerTest, CylindersAndConesMatchTheUtilityLibrarys)
+{
+    struct CylinderCase {
+        double Base, Top, Height;
+        int Slices, Stacks;
+    };
+    // A rod, a rod slimmed at its top as in the trail, the trunk, and a coarse cone.
+    const CylinderCase Cases[] = {
+        {0.02, 0.02, 0.3, 6, 6},
+        {0.02, 0.016, 0.3, 6, 6},
+        {0.1, 0.1, 0.2, 13, 13},
+        {0.15, 0.0, 0.4, 3, 2},
+    };
+    GLUquadric *Quadric = gluNewQuadric();
+    gluQuadricNormals(Quadric, GLU_SMOOTH);
+    ApplyMaterial(FigureMaterials.Femur);
+    for (const CylinderCase &Case : Cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "base " << Case.Base << ", top " << Case.Top << ", height " << Case.Height);
+        const auto Desktop = DesktopTriangles([&] {
+            gluCylinder(Quadric, Case.Base, Case.Top, Case.Height, Case.Slices, Case.Stacks);
+        });
+        std::vector<ShapeStripStruct> Strips;
+        ASSERT_TRUE(
+            CylinderStrips(Case.Base, Case.Top, Case.Height, Case.Slices, Case.Stacks, Strips));
+        ExpectSameTriangles(Desktop, WebTriangles(Strips));
+    }
+    gluDeleteQuadric(Quadric);
+}
+
+TEST_F(WebLayerTest, AQuadSplitsAlongTheSameDiagonal)
+{
+    // The floor without its picture: one quad, lit with whatever normal is current.
+    ApplyMaterial(FigureMaterials.Ankle);
+    const float Normal[3] = {0.0f, 0.995f, 0.0995f};
+    const float Corners[4][3] = {
+        {-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}};
+    const auto Desktop = DesktopTriangles([&] {
+        glNormal3fv(Normal);
+        glBegin(GL_QUADS);
+        for (const auto &C : Corners)
+            glVertex3fv(C);
+        glEnd();
+    });
+    ShapeStripStruct Quad{GL_QUADS, {}};
+    for (const auto &C : Corners)
+        Quad.Vertices.push_back({{C[0], C[1], C[2]}, {Normal[0], Normal[1], Normal[2]}});
+    ExpectSameTriangles(Desktop, WebTriangles({Quad}));
+}
+
+TEST(WebShapesTest, RefusesWhatTheUtilityLibraryRefuses)
+{
+    std::vector<ShapeStripStruct> Strips;
+    EXPECT_FALSE(CylinderStrips(0.1, 0.1, 0.2, 1, 4, Strips));
+    EXPECT_FALSE(CylinderStrips(0.1, 0.1, 0.2, 4, 0, Strips));
+    EXPECT_FALSE(CylinderStrips(-0.1, 0.1, 0.2, 4, 4, Strips));
+    EXPECT_FALSE(CylinderStrips(0.0, 0.0, 0.0, 4, 4, Strips));
+    EXPECT_TRUE(Strips.empty());
+}
+
+}  // namespace

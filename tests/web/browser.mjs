@@ -1,0 +1,97 @@
+// Shared helpers for the browser tests: the built site on a local server, Debian's Chromium
+// driven by Playwright with WebGL through SwiftShader, and ways to read the page as a person sees
+// it (the panel's text, the canvas) and to compare pictures with ImageMagick.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+import { serve } from '../../web/serve.mjs';
+
+const require = createRequire(new URL('../../web/package.json', import.meta.url));
+const { chromium } = require('playwright-core');
+
+export const Site = process.env.TROMPLET_SITE;
+if (!Site) throw new Error('TROMPLET_SITE must name the built site folder (build-web/site)');
+
+// Without the network flags Chromium tries to reach hosts this machine cannot; the rest keep a
+// root run and a fresh profile quiet. WebGL and the page's compositing both go through
+// SwiftShader, Chromium's own renderer: with the GPU process switched off instead, every frame of
+// the canvas is read back for a software compositor, and Chromium warns about each stall.
+const ChromiumFlags = ['--no-sandbox', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+
+export async function launch() {
+  return chromium.launch({ executablePath: '/usr/bin/chromium', args: ChromiumFlags });
+}
+
+export async function startServer() {
+  const server = await serve(Site, 0);
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+// Opens the page and records what a person would call a fault: console errors and warnings,
+// uncaught exceptions and requests that failed.
+export async function openPage(browser, url) {
+  // A browser or one of its contexts.
+  const page = await browser.newPage({ viewport: { width: 1300, height: 1000 } });
+  const faults = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error' || m.type() === 'warning') faults.push(`console ${m.type()}: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => faults.push(`uncaught: ${e.message}`));
+  page.on('requestfailed', (r) => faults.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
+  page.on('response', (r) => { if (r.status() >= 400) faults.push(`HTTP ${r.status()}: ${r.url()}`); });
+  await page.goto(url);
+  return { page, faults };
+}
+
+// The panel's text; every row ends with a line end, the last one too, which goes here.
+export async function panelText(page) {
+  return (await page.locator('#panel').innerText()).replace(/\n$/, '');
+}
+
+export async function panelRow(page, n) {
+  return (await panelText(page)).split('\n')[n - 1] ?? '';
+}
+
+// Polls until check() is true; fails with describe() after Seconds.
+export async function waitFor(seconds, check, describe) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    if (await check()) return;
+    if (Date.now() > end) throw new Error(await describe());
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+export function workFolder() {
+  return mkdtempSync(join(tmpdir(), 'tromplet-web-'));
+}
+
+export async function canvasShot(page, file) {
+  await page.locator('#canvas').screenshot({ path: file });
+  return file;
+}
+
+// How many pixels of two pictures differ by more than Fuzz (a percentage of full scale); writes
+// the difference picture to DiffFile.
+export function differingPixels(a, b, fuzz, diffFile = 'null:') {
+  try {
+    return Number(execFileSync('compare', ['-metric', 'AE', '-fuzz', `${fuzz}%`, a, b, diffFile],
+      { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] }));
+  } catch (e) {
+    // compare exits with 1 when the pictures differ, and says how much on standard error.
+    const count = Number(String(e.stderr).trim());
+    if (Number.isFinite(count)) return count;
+    throw e;
+  }
+}
+
+// The colour of the canvas at (X, Y) in a screenshot, as "R,G,B".
+export function pixelOf(file, x, y) {
+  return execFileSync('convert', [file, '-crop', `1x1+${x}+${y}`, '-depth', '8', 'txt:-'],
+    { encoding: 'utf8' }).split('\n')[1].match(/\((\d+),(\d+),(\d+)/).slice(1, 4).join(',');
+}

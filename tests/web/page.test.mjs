@@ -1,0 +1,238 @@
+// The web edition in a real Chromium, used as a person uses it: the page loads cleanly, the panel
+// reads as on the desktop, keys and mouse do what they do there, q ends it, and at rest the canvas
+// shows what the desktop window shows.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { join } from 'node:path';
+
+import { canvasShot, differingPixels, launch, openPage, panelRow, panelText, startServer,
+  waitFor, workFolder } from './browser.mjs';
+import { desktopScreenshot } from './desktop.mjs';
+
+let browser;
+let server;
+let url;
+const work = workFolder();
+
+before(async () => {
+  browser = await launch();
+  ({ server, url } = await startServer());
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+const fullPanel = (page) => waitFor(20, async () => (await panelText(page)).includes(
+  'BlurTransparencyDecay (P/p): '), async () => `no panel; the page shows: ${await panelText(page)}`);
+
+// The panel as a person reads it at start-up. Rows 5 and 7 change from step to step.
+const DefaultRows = [
+  'Tromplet',
+  'Toggle this display (i): 1',
+  '',
+  'Timing',
+  /^ {3}DeltaTime: \d+\.\d{6}$/,
+  '   Frames Per Second (R/r): 60',
+  /^ {3}Actual Frames Per Second: \d+$/,
+  'Detail parameters',
+  '   Textures (t): 1',
+  '   LevelOfDetail (+/-): 40',
+  'Simulation parameters',
+  '   Stiffness (K/k): 250.000000',
+  '   Damping (B/b): 10.000000',
+  '   Active Force (F/f): 40.000000',
+  '   Mass (M/m): 1.000000',
+  '   Gravity (G/g): 9.810000',
+  '   Gravity Offset (O/o): 0.700000',
+  '   HorizontalForce (H/h): 4.000000',
+  '   HorizontalDamping (S/s): 6.000000',
+  '   BlurTimeFrames (U/u): 5',
+  '   BlurTransparency (Y/y): 0.025000',
+  '   BlurTransparencyDecay (P/p): 0.957000',
+];
+
+test('the page loads cleanly, titled Tromplet, and its panel shows the defaults in colour', async () => {
+  const { page, faults } = await openPage(browser, url);
+  await fullPanel(page);
+  // Long enough for the program to have drawn, stepped and sent many pages.
+  await page.waitForTimeout(3000);
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  assert.equal(await page.title(), 'Tromplet');
+  const rows = (await panelText(page)).split('\n');
+  DefaultRows.forEach((expected, i) => {
+    if (expected instanceof RegExp) assert.match(rows[i], expected, `row ${i + 1}`);
+    else assert.equal(rows[i], expected, `row ${i + 1}`);
+  });
+  assert.equal(rows.length, DefaultRows.length, `rows: ${JSON.stringify(rows)}`);
+  // Light red title, yellow headings, cyan labels, white values: classes c12, c14, c3, c15.
+  const html = await page.locator('#panel > span').evaluateAll((rows) => rows.map((r) => r.innerHTML));
+  assert.equal(html[0], '<span class="c12">Tromplet</span>');
+  for (const r of [4, 8, 11]) assert.match(html[r - 1], /^<span class="c14">[A-Z][a-z ]+<\/span>$/, `row ${r}`);
+  for (const r of [2, 6, 12, 22]) {
+    assert.match(html[r - 1], /^<span class="c3">[^<]+<\/span><span class="c15">[0-9.]+<\/span>$/, `row ${r}`);
+  }
+  // Real text that a person can select and a screen reader can read.
+  assert.equal(await page.locator('#panel').evaluate((p) => getComputedStyle(p).userSelect), 'auto');
+  await page.close();
+});
+
+test('keys change the panel without a click first: K, m, t and i', async () => {
+  const { page } = await openPage(browser, url);
+  await fullPanel(page);
+  const rowIs = (n, text) => waitFor(10, async () => (await panelRow(page, n)) === text,
+    async () => `row ${n} is '${await panelRow(page, n)}', expected '${text}'`);
+
+  await page.keyboard.press('Shift+K');
+  await rowIs(12, '   Stiffness (K/k): 251.000000');
+  for (let i = 0; i < 15; i++) await page.keyboard.press('m');
+  await rowIs(15, '   Mass (M/m): 0.100000');
+
+  // t takes the picture off the floor and puts it back; the canvas shows it.
+  await page.waitForTimeout(1500);
+  const withPicture = await canvasShot(page, join(work, 'keys-picture.png'));
+  await page.keyboard.press('t');
+  await rowIs(9, '   Textures (t): 0');
+  await page.waitForTimeout(300);
+  const without = await canvasShot(page, join(work, 'keys-plain.png'));
+  assert.ok(differingPixels(withPicture, without, 6) > 20000, 'the floor kept its picture after t');
+  await page.keyboard.press('t');
+  await rowIs(9, '   Textures (t): 1');
+
+  // i leaves the short panel, which stays while keys change what the full one would show.
+  await page.keyboard.press('i');
+  const shortPanel = 'Tromplet\n\nToggle this display (i): 0';
+  await waitFor(10, async () => (await panelText(page)).trimEnd() === shortPanel,
+    async () => `after i the panel reads ${JSON.stringify(await panelText(page))}, expected ${JSON.stringify(shortPanel)}`);
+  await page.keyboard.press('Shift+K');
+  await page.waitForTimeout(1500);
+  assert.equal((await panelText(page)).trimEnd(), shortPanel, 'the short panel did not stay');
+  await page.keyboard.press('i');
+  await rowIs(12, '   Stiffness (K/k): 252.000000');
+  await page.close();
+});
+
+// Screenshots of the canvas every quarter second until Seconds have passed or stop() says so.
+async function watchCanvas(page, name, seconds, stop) {
+  const shots = [];
+  const start = Date.now();
+  while ((Date.now() - start) / 1000 < seconds) {
+    const file = await canvasShot(page, join(work, `${name}-${shots.length}.png`));
+    shots.push({ file, at: (Date.now() - start) / 1000 });
+    if (stop && stop(shots)) break;
+    await page.waitForTimeout(250);
+  }
+  return shots;
+}
+
+const moved = (a, b) => differingPixels(a.file, b.file, 5) > 50;
+
+async function canvasPoint(page, x, y) {
+  const box = await page.locator('#canvas').boundingBox();
+  return [box.x + x, box.y + y];
+}
+
+test('a press in the left pan zone swings the camera, which stands still after about 3 s', async () => {
+  const { page } = await openPage(browser, url);
+  await fullPanel(page);
+  await page.waitForTimeout(4000);  // the hopper comes to rest
+  const rest = await canvasShot(page, join(work, 'pan-rest.png'));
+  await page.mouse.move(...await canvasPoint(page, 50, 300));
+  await page.mouse.down();
+  await page.mouse.up();
+  const pressed = Date.now();
+  const shots = await watchCanvas(page, 'pan', 10, (s) => s.length >= 3 &&
+    !moved(s[s.length - 1], s[s.length - 2]) && !moved(s[s.length - 2], s[s.length - 3]));
+  const first = shots.findIndex((s) => moved({ file: rest }, s));
+  assert.ok(first >= 0 && first <= 2, `the view did not change within half a second of the press`);
+  // The last change: the shot before the first of the final still ones.
+  const stillFrom = shots.length - 3;
+  const stoppedAfter = shots[stillFrom].at;
+  assert.ok(stoppedAfter >= 2.5 && stoppedAfter <= 5,
+    `the camera stopped ${stoppedAfter.toFixed(2)} s after the press, expected about 3 s ` +
+    `(${((Date.now() - pressed) / 1000).toFixed(1)} s watched)`);
+  assert.ok(moved({ file: rest }, shots[shots.length - 1]), 'the view after the pan is the one before it');
+  await page.close();
+});
+
+test('a press in the middle pushes the hopper while the button is held', async () => {
+  const { page } = await openPage(browser, url);
+  await fullPanel(page);
+  await page.waitForTimeout(4000);
+  const rest = await canvasShot(page, join(work, 'push-rest.png'));
+  const still = await canvasShot(page, join(work, 'push-still.png'));
+  assert.ok(!moved({ file: rest }, { file: still }), 'the hopper was not at rest before the press');
+  await page.mouse.move(...await canvasPoint(page, 300, 250));
+  await page.mouse.down();
+  const held = await watchCanvas(page, 'push', 2);
+  await page.mouse.up();
+  assert.ok(held.some((s) => moved({ file: rest }, s)), 'the picture did not change while the button was held');
+  await page.close();
+});
+
+test('q ends the program and the page says that it stopped, with no error', async () => {
+  const { page, faults } = await openPage(browser, url);
+  await fullPanel(page);
+  const stopped = page.locator('#stopped');
+  assert.equal(await stopped.isVisible(), false);
+  await page.keyboard.press('q');
+  await stopped.waitFor({ state: 'visible', timeout: 10000 });
+  assert.match(await stopped.innerText(), /stopped.*reload/i);
+  // Nothing runs after the end: the panel stands still.
+  const last = await panelText(page);
+  await page.waitForTimeout(1000);
+  assert.equal(await panelText(page), last, 'the panel changed after q');
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
+
+test('a page hidden for five seconds does not integrate its absence in one step', async () => {
+  const { page } = await openPage(browser, url);
+  await fullPanel(page);
+  await page.waitForTimeout(1000);
+  // Every page of the panel from here on, with its DeltaTime.
+  await page.evaluate(() => {
+    window.deltaTimes = [];
+    new MutationObserver(() => {
+      const m = /DeltaTime: ([0-9.]+)/.exec(document.getElementById('panel').textContent);
+      if (m) window.deltaTimes.push(Number(m[1]));
+    }).observe(document.getElementById('panel'), { childList: true, subtree: true, characterData: true });
+  });
+  // Headless Chromium never hides a page by itself: the page is told that it is hidden, as a
+  // browser tells it when its tab goes to the background, and its timers are held for 5 s, as a
+  // browser may stop them, by keeping its thread busy.
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  await page.evaluate(() => {
+    const start = performance.now();
+    while (performance.now() - start < 5000);
+  });
+  await setHidden(false);
+  await page.waitForTimeout(1500);
+  const deltas = await page.evaluate(() => window.deltaTimes);
+  assert.ok(deltas.length > 10, `only ${deltas.length} pages after the page showed again`);
+  const longest = Math.max(...deltas);
+  assert.ok(longest < 0.1, `a step of ${longest} s after the page was hidden for 5 s`);
+  await page.close();
+});
+
+test('at rest the canvas shows what the desktop window shows', async () => {
+  const desktop = await desktopScreenshot(join(work, 'desktop-5s.png'), 5);
+  const { page } = await openPage(browser, url);
+  const started = Date.now();
+  await fullPanel(page);
+  await page.waitForTimeout(Math.max(0, 5000 - (Date.now() - started)));
+  const web = await canvasShot(page, join(work, 'web-5s.png'));
+  const diff = join(work, 'difference-5s.png');
+  const differing = differingPixels(desktop, web, 6, diff);
+  const share = (100 * differing) / (800 * 600);
+  console.log(`canvas against the desktop window: ${differing} pixels (${share.toFixed(3)} %) differ by more than 6 %`);
+  assert.ok(share <= 2, `${share.toFixed(2)} % of the pixels differ by more than 6 % (at most 2 %): ` +
+    `desktop ${desktop}, web ${web}, difference ${diff}`);
+  await page.close();
+});

@@ -1,0 +1,47 @@
+# The web edition: the program compiled to WebAssembly, and the static site that runs it in
+# build-web/site/. Included from the top-level CMakeLists.txt when Emscripten configures it.
+
+set(TROMPLET_SITE ${CMAKE_BINARY_DIR}/site)
+
+# The floor picture is drawn by the same small program as on the desktop, built for this machine
+# rather than for the browser.
+find_program(TROMPLET_HOST_CXX NAMES c++ g++ clang++ REQUIRED)
+set(FLOOR_PICTURE ${CMAKE_BINARY_DIR}/dragoncc.ppm)
+add_custom_command(OUTPUT ${FLOOR_PICTURE}
+  COMMAND ${TROMPLET_HOST_CXX} -std=c++17 -O2 ${CMAKE_SOURCE_DIR}/tools/MakeFloor.cpp
+          -o ${CMAKE_BINARY_DIR}/make_floor_host
+  COMMAND ${CMAKE_BINARY_DIR}/make_floor_host ${FLOOR_PICTURE}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/MakeFloor.cpp
+  COMMENT "Drawing the floor picture")
+add_custom_target(floor_picture DEPENDS ${FLOOR_PICTURE})
+
+add_executable(tromplet app/Main.cpp)
+target_link_libraries(tromplet PRIVATE tromplet_gl tromplet_core tromplet_clock)
+add_dependencies(tromplet floor_picture)
+set_target_properties(tromplet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TROMPLET_SITE})
+target_link_options(tromplet PRIVATE
+  # WebGL 2 only: the drawing layer's shaders are GLSL ES 3.00.
+  "SHELL:-s MIN_WEBGL_VERSION=2"
+  "SHELL:-s MAX_WEBGL_VERSION=2"
+  # q ends the program as on the desktop: exit handlers run (the last panel is sent) and the page
+  # is told through Module.onExit.
+  "SHELL:-s EXIT_RUNTIME=1"
+  "SHELL:-s ENVIRONMENT=web"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/WebGl.js"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/WebPage.js"
+  # The picture travels inside the program, read from the working folder as on the desktop.
+  "SHELL:--embed-file ${FLOOR_PICTURE}@/dragoncc.ppm")
+set_property(TARGET tromplet APPEND PROPERTY LINK_DEPENDS
+  ${CMAKE_SOURCE_DIR}/platform/web/WebGl.js ${CMAKE_SOURCE_DIR}/platform/web/WebPage.js
+  ${FLOOR_PICTURE})
+
+# The page around it.
+foreach(page index.html page.js panel.js style.css)
+  configure_file(${CMAKE_SOURCE_DIR}/web/${page} ${TROMPLET_SITE}/${page} COPYONLY)
+endforeach()
+
+# The simulation step timed as WebAssembly, run with Node.js by bench/web.sh beside the native one.
+add_executable(step_timing ${CMAKE_SOURCE_DIR}/bench/StepTiming.cpp)
+target_link_libraries(step_timing PRIVATE tromplet_sim)
+target_link_options(step_timing PRIVATE "SHELL:-s ENVIRONMENT=node")
+set_target_properties(step_timing PROPERTIES EXCLUDE_FROM_ALL ON)
