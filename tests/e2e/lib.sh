@@ -151,3 +151,19 @@ colour_around() {
   xwd -silent -id "$E2E_WINDOW" | convert xwd:- -crop "5x5+$(($1 - 2))+$(($2 - 2))" -depth 8 txt:- |
     tail -n +2 | grep -o '([0-9, ]*)' | tr -d '() ' | sort | uniq -c | sort -rn | head -n 1 | awk '{print $2}'
 }
+
+# check_installed_launcher LAUNCHER: started through an installed launcher from an empty folder,
+# the program says nothing on standard error, writes nothing into that folder, and its floor
+# shows the picture installed with it: t changes the floor point in front of the figure. Leaves
+# the program running.
+check_installed_launcher() {
+  local folder="$E2E_WORK/elsewhere" floor_x=448 floor_y=542 pictured
+  start_program "$1" "$folder"
+  wait_for 20 pane_has "Toggle this display (i): 1" || fail "no panel from the installed program"
+  [ ! -s "$E2E_WORK/err.txt" ] || fail "standard error from the installed program: $(cat "$E2E_WORK/err.txt")"
+  [ ! -e "$folder/dragoncc.ppm" ] || fail "the launcher wrote into the working folder"
+  pictured=$(colour_around $floor_x $floor_y)
+  key t
+  plain_floor() { [ "$(colour_around $floor_x $floor_y)" != "$pictured" ]; }
+  wait_for 10 plain_floor || fail "t did not change the floor ($pictured): the installed picture is not on it"
+}
