@@ -31,6 +31,7 @@ case $check in
 
   desktop)
     need desktop-file-validate
+    need identify
     entry="$root/usr/share/applications/tromplet.desktop"
     [ -f "$entry" ] || fail "no menu entry at /usr/share/applications/tromplet.desktop"
     # Hints (such as an entry in two main categories, which is meant) pass; errors and warnings
