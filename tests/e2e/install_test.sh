@@ -9,7 +9,7 @@ cmake --install "$(dirname "$program")" --prefix "$prefix" >/dev/null ||
 launcher="$prefix/bin/tromplet"
 [ -x "$launcher" ] || fail "no launcher at $launcher"
 
-check_installed_launcher "$launcher"
+check_installed_launcher "$launcher" "$prefix/share/tromplet/dragoncc.ppm"
 stop_program
 
 # A picture in the working folder wins over the installed one. The floor point in front of the
