@@ -22,13 +22,24 @@ fi
 
 build=$2
 source "$root/tests/e2e/lib.sh"
+# The square around the resting figure: its hip and knee, the foot and the floor's near edge.
+crop=200x200+300+325
+
+# The hopper settles for some seconds after it looks still; the same icons need the same pixels,
+# so the square is taken once it has not changed by a pixel for three seconds.
 start_program "$build/tromplet" "$build"
 wait_for_rest 60
+square() { xwd -silent -id "$E2E_WINDOW" | convert xwd:- -crop "$crop" +repage ppm:- | md5sum; }
+last="" unchanged=0
+until [ $unchanged -ge 6 ]; do
+  [ $SECONDS -lt 60 ] || fail "the figure did not settle to the pixel within a minute"
+  now=$(square)
+  if [ "$now" = "$last" ]; then unchanged=$((unchanged + 1)); else unchanged=0 last=$now; fi
+  sleep 0.5
+done
 screenshot "$E2E_WORK/window.png"
 stop_program
 
-# The square around the resting figure: its hip and knee, the foot and the floor's near edge.
-crop=200x200+300+325
 for size in 48 256; do
   # No time stamps and no other metadata, so the same window makes the same file.
   convert "$E2E_WORK/window.png" -crop "$crop" +repage -filter Lanczos -resize "${size}x${size}" \
