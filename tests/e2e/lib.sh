@@ -151,3 +151,28 @@ colour_around() {
   xwd -silent -id "$E2E_WINDOW" | convert xwd:- -crop "5x5+$(($1 - 2))+$(($2 - 2))" -depth 8 txt:- |
     tail -n +2 | grep -o '([0-9, ]*)' | tr -d '() ' | sort | uniq -c | sort -rn | head -n 1 | awk '{print $2}'
 }
+
+# picture_colours FILE: every colour of a picture, one "R,G,B" a line.
+picture_colours() {
+  convert "$1" -format %c histogram:info:- | grep -o '^ *[0-9]*: ([0-9, ]*)' | sed 's/.*(//; s/[) ]//g'
+}
+
+# check_installed_launcher LAUNCHER PICTURE: started through an installed launcher from an empty
+# folder, the program says nothing on standard error, writes nothing into that folder, and the
+# floor point in front of the figure shows one of the colours of PICTURE, the picture installed
+# with it (the floor shows its pictures as they are, unlit), until t takes the picture away.
+# Leaves the program running.
+check_installed_launcher() {
+  local folder="$E2E_WORK/elsewhere" floor_x=448 floor_y=542 pictured
+  [ -f "$2" ] || fail "no installed picture at $2"
+  start_program "$1" "$folder"
+  wait_for 20 pane_has "Toggle this display (i): 1" || fail "no panel from the installed program"
+  [ ! -s "$E2E_WORK/err.txt" ] || fail "standard error from the installed program: $(cat "$E2E_WORK/err.txt")"
+  [ ! -e "$folder/dragoncc.ppm" ] || fail "the launcher wrote into the working folder"
+  pictured=$(colour_around $floor_x $floor_y)
+  picture_colours "$2" | grep -qxF "$pictured" ||
+    fail "the floor shows $pictured, none of the colours of $2: $(picture_colours "$2" | tr '\n' ' ')"
+  key t
+  plain_floor() { [ "$(colour_around $floor_x $floor_y)" != "$pictured" ]; }
+  wait_for 10 plain_floor || fail "t did not change the floor ($pictured): the installed picture is not on it"
+}
