@@ -35,8 +35,8 @@ double BestNanosecondsPerStep(void (*Prepare)())
         const auto Start = std::chrono::steady_clock::now();
         for (int i = 0; i < StepsPerRound; ++i)
             AdvanceHopper(0.001);
-        const std::chrono::duration<double, std::nano> Took =
-            std::chrono::steady_clock::now() - Start;
+        const std::chrono::duration<double, std::nano> Took = std::chrono::steady_clock::now() -
+                                                              Start;
         const double PerStep = Took.count() / StepsPerRound;
         if (PerStep < Best)
             Best = PerStep;

@@ -120,11 +120,11 @@ BatchVertexStruct TransformAndLight(float X, float Y, float Z, const float Norma
 void EmitPrimitive(GLenum Mode, const std::vector<BatchVertexStruct> &Vertices)
 {
     const int Texture = TextureInUse();
-    const int Mode2 = Texture ? static_cast<int>(State.TextureMode) : 0;
-    if (!Batch.empty() && (Texture != BatchTexture || Mode2 != BatchTextureMode))
+    const int TextureMode = Texture ? static_cast<int>(State.TextureMode) : 0;
+    if (!Batch.empty() && (Texture != BatchTexture || TextureMode != BatchTextureMode))
         Flush();
     BatchTexture = Texture;
-    BatchTextureMode = Mode2;
+    BatchTextureMode = TextureMode;
     PrimitiveIndices.clear();
     AssembleTriangles(Mode, static_cast<int>(Vertices.size()), PrimitiveIndices);
     for (const int Index : PrimitiveIndices)
@@ -135,6 +135,21 @@ void MaterialColour(float (&Colour)[4], const GLfloat *Params)
 {
     for (int i = 0; i < 4; ++i)
         Colour[i] = Params[i];
+}
+
+// Lighting, the lights and texturing are ours to apply; depth test and blending are the page's.
+void SetCapability(GLenum Capability, bool On)
+{
+    if (Capability == GL_LIGHTING) {
+        State.Lighting = On;
+    } else if (Capability >= GL_LIGHT0 && Capability < GL_LIGHT0 + LightCount) {
+        State.Lights[Capability - GL_LIGHT0].Enabled = On;
+    } else if (Capability == GL_TEXTURE_2D) {
+        State.Texture2D = On;
+    } else if (Capability == GL_DEPTH_TEST || Capability == GL_BLEND) {
+        Flush();
+        WebGlCapability(static_cast<int>(Capability), On ? 1 : 0);
+    }
 }
 
 struct QuadricStruct {
@@ -295,30 +310,12 @@ void glShadeModel(GLenum Mode)
 
 void glEnable(GLenum Capability)
 {
-    if (Capability == GL_LIGHTING) {
-        State.Lighting = true;
-    } else if (Capability >= GL_LIGHT0 && Capability < GL_LIGHT0 + LightCount) {
-        State.Lights[Capability - GL_LIGHT0].Enabled = true;
-    } else if (Capability == GL_TEXTURE_2D) {
-        State.Texture2D = true;
-    } else if (Capability == GL_DEPTH_TEST || Capability == GL_BLEND) {
-        Flush();
-        WebGlCapability(static_cast<int>(Capability), 1);
-    }
+    SetCapability(Capability, true);
 }
 
 void glDisable(GLenum Capability)
 {
-    if (Capability == GL_LIGHTING) {
-        State.Lighting = false;
-    } else if (Capability >= GL_LIGHT0 && Capability < GL_LIGHT0 + LightCount) {
-        State.Lights[Capability - GL_LIGHT0].Enabled = false;
-    } else if (Capability == GL_TEXTURE_2D) {
-        State.Texture2D = false;
-    } else if (Capability == GL_DEPTH_TEST || Capability == GL_BLEND) {
-        Flush();
-        WebGlCapability(static_cast<int>(Capability), 0);
-    }
+    SetCapability(Capability, false);
 }
 
 void glDepthMask(GLboolean Flag)
