@@ -9,6 +9,8 @@ import { join } from 'node:path';
 import { launch, openPage, Site, startServer } from '../tests/web/browser.mjs';
 
 const rounds = Number(process.argv[2] || 3);
+// Last, one round with the panel switched off (i), to show what the panel's text costs the page.
+const plans = [...Array(rounds).fill(false), true];
 
 // Counts the frames the program draws (each begins by clearing the canvas) and notes when the
 // first one and the first panel text arrived, in milliseconds from navigation.
@@ -40,13 +42,15 @@ const browser = await launch();
 const { server, url } = await startServer();
 const fps = [];
 const firsts = [];
-for (let round = 0; round < rounds; round++) {
+let panelOffFps = null;
+for (const [round, panelOff] of plans.entries()) {
   const context = await browser.newContext();
   await context.addInitScript(instrument);
   const { page, faults } = await openPage(context, url);
   await page.waitForFunction(() => window.benchFirstFrame !== null && window.benchFirstPanel !== null,
     null, { timeout: 20000 });
-  firsts.push(await page.evaluate(() => Math.max(window.benchFirstFrame, window.benchFirstPanel)));
+  const first = await page.evaluate(() => Math.max(window.benchFirstFrame, window.benchFirstPanel));
+  if (panelOff) await page.keyboard.press('i');
   await page.waitForTimeout(2000);
   const counted = await page.evaluate(async () => {
     const frames = window.benchFrames;
@@ -54,18 +58,22 @@ for (let round = 0; round < rounds; round++) {
     await new Promise((r) => setTimeout(r, 10000));
     return ((window.benchFrames - frames) * 1000) / (performance.now() - start);
   });
-  fps.push(counted);
+  if (panelOff) {
+    panelOffFps = counted;
+  } else {
+    fps.push(counted);
+    firsts.push(first);
+  }
   if (faults.length) console.log(`round ${round + 1}: ${faults.join('; ')}`);
   await context.close();
 }
 await browser.close();
 server.close();
 
-const range = (values, digits) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return `${sorted[0].toFixed(digits)} to ${sorted[sorted.length - 1].toFixed(digits)}`;
-};
+const list = (values, digits) => values.map((v) => v.toFixed(digits)).join(', ');
 const bytes = siteBytes(Site);
-console.log(`frames a second over 10 s: ${range(fps, 1)} (${rounds} rounds; at least 58 of 60 asked)`);
-console.log(`navigation to the first frame with its panel: ${range(firsts, 0)} ms (at most 1500)`);
+console.log(`frames a second over 10 s, round by round: ${list(fps, 1)} (at least 58 of 60 asked)`);
+console.log(`the same with the panel switched off (i): ${panelOffFps.toFixed(1)}`);
+console.log(`navigation to the first frame with its panel, round by round: ${list(firsts, 0)} ms ` +
+  '(at most 1500; the first round starts the browser cold)');
 console.log(`site: ${bytes} bytes, ${(bytes / 1024).toFixed(0)} KiB (at most 1024 KiB)`);
