@@ -3,9 +3,10 @@
 // shows what the desktop window shows.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { join } from 'node:path';
+import { basename, dirname, join } from 'node:path';
 
-import { canvasShot, differingPixels, launch, openPage, panelRow, panelText, startServer,
+import { serve } from '../../web/serve.mjs';
+import { canvasShot, differingPixels, launch, openPage, panelRow, panelText, Site, startServer,
   waitFor, workFolder } from './browser.mjs';
 import { desktopScreenshot } from './desktop.mjs';
 
@@ -75,7 +76,23 @@ test('the page loads cleanly, titled Tromplet, and its panel shows the defaults 
   }
   // Real text that a person can select and a screen reader can read.
   assert.equal(await page.locator('#panel').evaluate((p) => getComputedStyle(p).userSelect), 'auto');
+  // Nothing on the canvas is pointed at: no pointer over it.
+  assert.equal(await page.locator('#canvas').evaluate((c) => getComputedStyle(c).cursor), 'none');
   await page.close();
+});
+
+test('the site works from any folder of a static server', async () => {
+  const parent = await serve(dirname(Site), 0);
+  try {
+    const folder = basename(Site);
+    const { page, faults } = await openPage(browser, `http://127.0.0.1:${parent.address().port}/${folder}/`);
+    await fullPanel(page);
+    await page.waitForTimeout(1000);
+    assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+    await page.close();
+  } finally {
+    parent.close();
+  }
 });
 
 test('keys change the panel without a click first: K, m, t and i', async () => {
