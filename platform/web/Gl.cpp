@@ -53,9 +53,14 @@ std::vector<BatchVertexStruct> Batch;
 int BatchTexture;
 int BatchTextureMode;
 
+std::vector<MatrixStruct> &CurrentStack()
+{
+    return State.MatrixMode == GL_PROJECTION ? State.Projection : State.ModelView;
+}
+
 MatrixStruct &CurrentMatrix()
 {
-    return State.MatrixMode == GL_PROJECTION ? State.Projection.back() : State.ModelView.back();
+    return CurrentStack().back();
 }
 
 void Flush()
@@ -97,14 +102,14 @@ BatchVertexStruct TransformAndLight(float X, float Y, float Z, const float Norma
     const double Object[4] = {X, Y, Z, 1.0};
     double Eye[4];
     TransformPoint(M, Object, Eye);
+    const double EyePosition[3] = {Eye[0] / Eye[3], Eye[1] / Eye[3], Eye[2] / Eye[3]};
     BatchVertexStruct V;
     for (int i = 0; i < 3; ++i)
-        V.Position[i] = static_cast<float>(Eye[i] / Eye[3]);
+        V.Position[i] = static_cast<float>(EyePosition[i]);
     if (State.Lighting) {
         const double ObjectNormal[3] = {Normal[0], Normal[1], Normal[2]};
         double EyeNormal[3];
         TransformNormal(M, ObjectNormal, EyeNormal);
-        const double EyePosition[3] = {Eye[0] / Eye[3], Eye[1] / Eye[3], Eye[2] / Eye[3]};
         LightVertex(EyePosition, EyeNormal, State.Material, State.Lights, State.GlobalAmbient,
                     V.Colour);
     } else {
@@ -173,16 +178,14 @@ void glLoadIdentity()
 
 void glPushMatrix()
 {
-    std::vector<MatrixStruct> &Stack = State.MatrixMode == GL_PROJECTION ? State.Projection
-                                                                         : State.ModelView;
+    std::vector<MatrixStruct> &Stack = CurrentStack();
     Stack.push_back(Stack.back());
 }
 
 void glPopMatrix()
 {
     BeforeMatrixChange();
-    std::vector<MatrixStruct> &Stack = State.MatrixMode == GL_PROJECTION ? State.Projection
-                                                                         : State.ModelView;
+    std::vector<MatrixStruct> &Stack = CurrentStack();
     // As the library does, a pop of the last matrix is an error that changes nothing.
     if (Stack.size() > 1)
         Stack.pop_back();

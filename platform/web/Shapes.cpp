@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
 
@@ -34,87 +35,85 @@ ShapeVertexStruct Vertex(float X, float Y, float Z, float NX, float NY, float NZ
     return {{X, Y, Z}, {NX, NY, NZ}};
 }
 
+// Count empty strips of Mode in Strips. The strips and their vertex lists keep the room they had,
+// so that a frame that draws the same solids again allocates nothing.
+void ResetStrips(std::vector<ShapeStripStruct> &Strips, int Count, GLenum Mode)
+{
+    Strips.resize(static_cast<std::size_t>(Count));
+    for (ShapeStripStruct &Strip : Strips) {
+        Strip.Mode = Mode;
+        Strip.Vertices.clear();
+    }
+}
+
+// The tables are kept between calls for the same reason; the program has one thread.
+std::vector<float> Sin1, Cos1, Sin2, Cos2;
+
 }  // namespace
 
 void SphereStrips(double Radius, int Slices, int Stacks, std::vector<ShapeStripStruct> &Strips)
 {
-    Strips.clear();
-    if (Slices < 1 || Stacks < 2)
+    if (Slices < 1 || Stacks < 2) {
+        Strips.clear();
         return;
+    }
     const float R = static_cast<float>(Radius);
-    std::vector<float> Sin1, Cos1, Sin2, Cos2;
     CircleTable(-Slices, false, Sin1, Cos1);
     CircleTable(Stacks, true, Sin2, Cos2);
-
-    // The distinct vertices: the north pole, Stacks - 1 rings of Slices, the south pole.
-    std::vector<ShapeVertexStruct> Points;
-    Points.push_back(Vertex(0.0f, 0.0f, R, 0.0f, 0.0f, 1.0f));
-    for (int i = 1; i < Stacks; ++i)
-        for (int j = 0; j < Slices; ++j) {
-            const float X = Cos1[j] * Sin2[i];
-            const float Y = Sin1[j] * Sin2[i];
-            const float Z = Cos2[i];
-            Points.push_back(Vertex(X * R, Y * R, Z * R, X, Y, Z));
-        }
-    Points.push_back(Vertex(0.0f, 0.0f, -R, 0.0f, 0.0f, -1.0f));
-    const int South = static_cast<int>(Points.size()) - 1;
+    const ShapeVertexStruct North = Vertex(0.0f, 0.0f, R, 0.0f, 0.0f, 1.0f);
+    const ShapeVertexStruct South = Vertex(0.0f, 0.0f, -R, 0.0f, 0.0f, -1.0f);
+    // The point of ring Ring (1 to Stacks - 1, from the north) in column Column.
+    const auto Point = [R](int Ring, int Column) {
+        const float X = Cos1[Column] * Sin2[Ring];
+        const float Y = Sin1[Column] * Sin2[Ring];
+        const float Z = Cos2[Ring];
+        return Vertex(X * R, Y * R, Z * R, X, Y, Z);
+    };
 
     // Each stack is one strip that alternates between its lower and its upper edge and closes by
     // repeating its first pair; the polar stacks repeat the pole.
+    ResetStrips(Strips, Stacks, GL_TRIANGLE_STRIP);
     for (int Stack = 0; Stack < Stacks; ++Stack) {
-        ShapeStripStruct Strip{GL_TRIANGLE_STRIP, {}};
-        const int Upper = Stack == 0 ? 0 : 1 + (Stack - 1) * Slices;
-        const int Lower = Stack == Stacks - 1 ? South : 1 + Stack * Slices;
+        std::vector<ShapeVertexStruct> &Vertices = Strips[Stack].Vertices;
         for (int j = 0; j <= Slices; ++j) {
             const int Column = j % Slices;
-            if (Stack == 0) {
-                Strip.Vertices.push_back(Points[Lower + Column]);
-                Strip.Vertices.push_back(Points[0]);
-            } else if (Stack == Stacks - 1) {
-                Strip.Vertices.push_back(Points[South]);
-                Strip.Vertices.push_back(Points[Upper + Column]);
-            } else {
-                Strip.Vertices.push_back(Points[Lower + Column]);
-                Strip.Vertices.push_back(Points[Upper + Column]);
-            }
+            Vertices.push_back(Stack == Stacks - 1 ? South : Point(Stack + 1, Column));
+            Vertices.push_back(Stack == 0 ? North : Point(Stack, Column));
         }
-        Strips.push_back(std::move(Strip));
     }
 }
 
 bool CylinderStrips(double Base, double Top, double Height, int Slices, int Stacks,
                     std::vector<ShapeStripStruct> &Strips)
 {
-    Strips.clear();
     // The utility library keeps at most 239 slices.
     if (Slices >= 240)
         Slices = 239;
-    if (Slices < 2 || Stacks < 1 || Base < 0.0 || Top < 0.0 || Height < 0.0)
-        return false;
     const float DeltaRadius = static_cast<float>(Base - Top);
     const float Length = static_cast<float>(
         std::sqrt(static_cast<double>(DeltaRadius) * DeltaRadius + Height * Height));
-    if (Length == 0.0f)
+    if (Slices < 2 || Stacks < 1 || Base < 0.0 || Top < 0.0 || Height < 0.0 || Length == 0.0f) {
+        Strips.clear();
         return false;
+    }
     const float ZNormal = DeltaRadius / Length;
     const float XYNormalRatio = static_cast<float>(Height / Length);
 
-    std::vector<float> Sines(static_cast<std::size_t>(Slices) + 1);
-    std::vector<float> Cosines(Sines.size());
-    std::vector<float> NormalSines(Sines.size());
-    std::vector<float> NormalCosines(Sines.size());
+    // Sines and cosines of the vertices (1) and, scaled, of their normals (2).
+    const std::size_t Size = static_cast<std::size_t>(Slices) + 1;
+    for (std::vector<float> *Table : {&Sin1, &Cos1, &Sin2, &Cos2})
+        Table->resize(Size);
     for (int i = 0; i < Slices; ++i) {
         const float Angle = static_cast<float>(2 * Pi * i / Slices);
-        NormalSines[i] = XYNormalRatio * static_cast<float>(std::sin(Angle));
-        NormalCosines[i] = XYNormalRatio * static_cast<float>(std::cos(Angle));
-        Sines[i] = static_cast<float>(std::sin(Angle));
-        Cosines[i] = static_cast<float>(std::cos(Angle));
+        Sin1[i] = static_cast<float>(std::sin(Angle));
+        Cos1[i] = static_cast<float>(std::cos(Angle));
+        Sin2[i] = XYNormalRatio * Sin1[i];
+        Cos2[i] = XYNormalRatio * Cos1[i];
     }
-    Sines[Slices] = Sines[0];
-    Cosines[Slices] = Cosines[0];
-    NormalSines[Slices] = NormalSines[0];
-    NormalCosines[Slices] = NormalCosines[0];
+    for (std::vector<float> *Table : {&Sin1, &Cos1, &Sin2, &Cos2})
+        (*Table)[Slices] = (*Table)[0];
 
+    ResetStrips(Strips, Stacks, GL_QUAD_STRIP);
     for (int j = 0; j < Stacks; ++j) {
         const float ZLow = static_cast<float>(j * Height / Stacks);
         const float ZHigh = static_cast<float>((j + 1) * Height / Stacks);
@@ -122,14 +121,13 @@ bool CylinderStrips(double Base, double Top, double Height, int Slices, int Stac
             Base - DeltaRadius * (static_cast<float>(j) / static_cast<float>(Stacks)));
         const float RadiusHigh = static_cast<float>(
             Base - DeltaRadius * (static_cast<float>(j + 1) / static_cast<float>(Stacks)));
-        ShapeStripStruct Strip{GL_QUAD_STRIP, {}};
+        std::vector<ShapeVertexStruct> &Vertices = Strips[j].Vertices;
         for (int i = 0; i <= Slices; ++i) {
-            Strip.Vertices.push_back(Vertex(RadiusLow * Sines[i], RadiusLow * Cosines[i], ZLow,
-                                            NormalSines[i], NormalCosines[i], ZNormal));
-            Strip.Vertices.push_back(Vertex(RadiusHigh * Sines[i], RadiusHigh * Cosines[i], ZHigh,
-                                            NormalSines[i], NormalCosines[i], ZNormal));
+            Vertices.push_back(
+                Vertex(RadiusLow * Sin1[i], RadiusLow * Cos1[i], ZLow, Sin2[i], Cos2[i], ZNormal));
+            Vertices.push_back(Vertex(RadiusHigh * Sin1[i], RadiusHigh * Cos1[i], ZHigh, Sin2[i],
+                                      Cos2[i], ZNormal));
         }
-        Strips.push_back(std::move(Strip));
     }
     return true;
 }

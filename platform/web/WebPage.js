@@ -36,6 +36,8 @@ mergeInto(LibraryManager.library, {
     },
     run: function() {
       WebIdle.pending = false;
+      // After the program's exit there is nothing to call and nothing left to keep alive.
+      if (ABORT) return;
       runtimeKeepalivePop();
       callUserCallback(function() {
         if (!GLUT.idleFunc) return;

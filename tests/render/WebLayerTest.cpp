@@ -202,13 +202,14 @@ TEST_F(WebLayerTest, SpheresMatchTheToolkitsTriangleForTriangle)
         {0.08, 12, &FigureMaterials.Tibia},
         {0.2, 40, &FigureMaterials.Knee},
     };
+    // One list for all, as the web layer keeps one: each solid reuses the strips of the last.
+    std::vector<ShapeStripStruct> Strips;
     for (const SolidCase &Case : Cases) {
         SCOPED_TRACE(::testing::Message()
                      << "radius " << Case.Radius << ", " << Case.Detail << " slices and stacks");
         ApplyMaterial(*Case.Material);
         const auto Desktop = DesktopTriangles(
             [&] { glutSolidSphere(Case.Radius, Case.Detail, Case.Detail); });
-        std::vector<ShapeStripStruct> Strips;
         SphereStrips(Case.Radius, Case.Detail, Case.Detail, Strips);
         ExpectSameTriangles(Desktop, WebTriangles(Strips));
     }
@@ -227,6 +228,7 @@ TEST_F(WebLayerTest, CylindersAndConesMatchTheUtilityLibrarys)
         {0.1, 0.1, 0.2, 13, 13},
         {0.15, 0.0, 0.4, 3, 2},
     };
+    std::vector<ShapeStripStruct> Strips;
     GLUquadric *Quadric = gluNewQuadric();
     gluQuadricNormals(Quadric, GLU_SMOOTH);
     ApplyMaterial(FigureMaterials.Femur);
@@ -236,7 +238,6 @@ TEST_F(WebLayerTest, CylindersAndConesMatchTheUtilityLibrarys)
         const auto Desktop = DesktopTriangles([&] {
             gluCylinder(Quadric, Case.Base, Case.Top, Case.Height, Case.Slices, Case.Stacks);
         });
-        std::vector<ShapeStripStruct> Strips;
         ASSERT_TRUE(
             CylinderStrips(Case.Base, Case.Top, Case.Height, Case.Slices, Case.Stacks, Strips));
         ExpectSameTriangles(Desktop, WebTriangles(Strips));
