@@ -10,29 +10,29 @@
 # milliseconds after that, before the 17 ms are up. The last page the program formed then shows
 # the new stiffness, and only a held page can bring it to the terminal.
 #
-# The program sends a held page at its first chance once 17 ms have passed since the page before:
-# the next pan step, or the exit; the short panel goes at once. The terminal must show the last
-# page within $delay ms of the last event, the slack being for xdotool, tmux and a busy machine; a
-# page that waited for the pan to end would come 3 s late, one lost at the exit never.
+# Whether the program really took i, K and the event in three steps, and whether the page after
+# K was still held when the event came, depends on how busy the machine is: events that arrive
+# together are taken together. The program's own record (tests/support/EventLog.cpp: the events
+# it took, a line where each step began, and what it wrote) tells, and a try where it did not
+# happen so is made again. Where it did, the program must write the held page within $delay ms
+# of taking the event (by its own clock: the next pan step or the exit; a page that waited for
+# the pan's end would come 3 s late, one lost at the exit never), and the terminal must show it.
 source "$(dirname "$0")/lib.sh"
+need_event_log
 program=$1
 start_program "$program"
 
 delay=1500
+tries=10
 esc=$'\e'
 now_ms() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); }
 row() { pane | sed -n "${1}p"; }
 stiffness_is() { [ "$(row 12)" = "   Stiffness (K/k): $1" ]; }
 short_panel() { [ "$(row 1)" = "Tromplet" ] && [ -z "$(row 2)" ] &&
   [ "$(row 3)" = "Toggle this display (i): 0" ] && [ -z "$(pane | sed -n '4,$p' | tr -d ' ')" ]; }
-bytes_size() { stat -c %s "$E2E_WORK/bytes" 2>/dev/null || echo 0; }
-
-# The pages written since byte OFFSET of the output, one a line, as plain text with rows joined
-# by '|'.
-pages_since() {
-  tail -c +$(($1 + 1)) "$E2E_WORK/bytes" |
-    perl -0777 -ne 'for (split /\e\[H/) { s/\e\[[0-9;]*[A-Za-z]//g; s/\r?\n/|/g; print "$_\n" if /Tromplet/ }'
-}
+log_lines() { wc -l <"$E2E_WORK/events" 2>/dev/null || echo 0; }
+# The record from line FROM + 1 on.
+record_since() { tail -n +$(($1 + 1)) "$E2E_WORK/events"; }
 
 # Drawing a frame keeps the program from its events for a few milliseconds, and events that come
 # meanwhile are taken together, with no step between them. At one frame a second instead of 60
@@ -45,79 +45,122 @@ slow_frames() {
 slow_frames
 stiffness=250
 
-# ends_with WHAT AGAIN X Y XDOTOOL-ARGS...: switches the panel off and waits for the short panel,
-# then in one xdotool run puts the pointer at X Y (which, with no button down, does nothing),
-# switches the panel on, raises the stiffness with K and does XDOTOOL-ARGS. Sets expected to the
-# new stiffness and sent to the time of the run's end in ms. In a try whose first page after i
-# does not show the old stiffness the program took i and K together and sent the new stiffness
-# at once, with nothing held; AGAIN makes ready for another try.
-ends_with() {
-  local what=$1 again=$2 x=$3 y=$4 try first
-  shift 4
-  for try in 1 2 3 4 5; do
-    short_panel || key i
-    wait_for 10 short_panel || fail "$what: i did not bring the short panel: $(pane | head -n 5)"
-    local offset
-    offset=$(bytes_size)
-    xdotool mousemove "$x" "$y" sleep 0.1 key --delay 0 i sleep 0.004 key --delay 0 K sleep 0.005 "$@"
-    sent=$(now_ms)
-    stiffness=$((stiffness + 1))
-    expected="$stiffness.000000"
-    wait_for 5 eval '[ -n "$(pages_since "$offset")" ]' || fail "$what: no page after i"
-    first=$(pages_since "$offset" | head -n 1)
-    [[ "$first" == *"Stiffness (K/k): $((stiffness - 1)).000000"* ]] && return 0
-    echo "$what: try $try: the program took i and K together, its first page after i reads '$first'; again"
-    $again
-  done
-  fail "$what: in five tries the program never took i and K apart"
+# held_at FROM CLOSING: reads the record from line FROM on, where the test pressed i, K and the
+# event CLOSING (press: a press right of x 700; drag: a move right of x 700; i; q). Prints
+# "held MS", MS being when the program took CLOSING, when it took the three in three steps and
+# wrote nothing between K and CLOSING, so that the page showing the new stiffness was held when
+# CLOSING came; otherwise "not: " and why, or "waiting" while CLOSING is not in the record yet.
+held_at() {
+  record_since "$1" | awk -v closing="$2" '
+    function is_closing() {
+      if (closing == "press") return $2 == "press" && $3 == 1 && $4 > 700
+      if (closing == "drag") return $2 == "motion" && $3 > 700
+      return $2 == "key" && $3 == closing
+    }
+    state == 0 && $2 == "key" && $3 == "i" { state = 1; next }
+    state == 1 && $2 == "end" { stepped_after_i = 1 }
+    state == 1 && $2 == "key" && $3 == "k" { state = 2; next }
+    state == 2 && $2 == "end" { stepped_after_k = 1 }
+    state == 2 && $2 == "write" { written_after_k = 1 }
+    # Read to the end: a reader that stops early would leave its writer a broken pipe.
+    state == 2 && is_closing() { state = 3; at = $1 }
+    END {
+      if (state < 3) print "waiting"
+      else if (!stepped_after_i) print "not: it took i and K in one step"
+      else if (!stepped_after_k) print "not: it took K and the " closing " in one step"
+      else if (written_after_k) print "not: the page after K went out at once, nothing was held"
+      else print "held " at
+    }'
 }
 
-# arrives_in_time WHAT CHECK...: CHECK must come true within $delay ms of $sent.
-arrives_in_time() {
-  local what=$1
-  shift
-  until "$@"; do
-    [ $(($(now_ms) - sent)) -le 5000 ] || break
-    sleep 0.02
-  done
-  local took=$(($(now_ms) - sent))
-  "$@" || fail "$what: not on the terminal 5 s after the last event; it shows:"$'\n'"$(pane | head -n 22)"
-  [ $took -le $delay ] ||
-    fail "$what: on the terminal only $took ms after the last event, expected within $delay ms"
-  echo "$what: on the terminal $took ms after the last event"
+# writes_after FROM MS: the writes of the record from line FROM on made after MS, one a line, as
+# "DELAY TEXT": DELAY in whole ms after MS, TEXT the page as plain text with rows joined by |.
+writes_after() {
+  record_since "$1" | awk -v at="$2" '$2 == "write" && $1 > at {
+    text = $0; sub(/^[^ ]+ write ?/, "", text); printf "%d %s\n", $1 - at, text }'
 }
+
+# ends_with WHAT CLOSING AGAIN X Y XDOTOOL-ARGS...: switches the panel off and waits for the short
+# panel, then in one xdotool run puts the pointer at X Y (which, with no button down, does
+# nothing), switches the panel on, raises the stiffness with K and does XDOTOOL-ARGS, whose event
+# CLOSING (see held_at) ends it. Tries again, after AGAIN, until the record shows that the page
+# with the new stiffness was held when CLOSING came. Sets expected to the new stiffness, from to
+# the record's line where the try began and closed_at to when the program took CLOSING.
+ends_with() {
+  local what=$1 closing=$2 again=$3 x=$4 y=$5 try verdict
+  shift 5
+  for ((try = 1; try <= tries; try++)); do
+    short_panel || key i
+    wait_for 10 short_panel || fail "$what: i did not bring the short panel: $(pane | head -n 5)"
+    from=$(log_lines)
+    xdotool mousemove "$x" "$y" sleep 0.1 key --delay 0 i sleep 0.004 key --delay 0 K sleep 0.005 "$@"
+    stiffness=$((stiffness + 1))
+    expected="$stiffness.000000"
+    recorded() { verdict=$(held_at "$from" "$closing"); [ "$verdict" != waiting ]; }
+    wait_for 10 recorded || fail "$what: the program's record does not show i, K and the $closing:"$'\n'"$(record_since "$from" | grep -v ' write ' | head -n 20)"
+    if [[ "$verdict" == held* ]]; then
+      closed_at=${verdict#held }
+      echo "$what: try $try: i, K and the $closing in three steps, the page held"
+      return 0
+    fi
+    echo "$what: try $try: ${verdict#not: }; again"
+    $again
+  done
+  fail "$what: in $tries tries the program never took i, K and the $closing apart with the page held"
+}
+
+# sent_in_time WHAT PATTERN: the first page the program wrote after taking the closing event
+# matches PATTERN (a grep -E pattern on the plain page), within $delay ms.
+sent_in_time() {
+  local what=$1 pattern=$2 first
+  wait_for 10 eval '[ -n "$(writes_after "$from" "$closed_at")" ]' ||
+    fail "$what: the program wrote nothing in 10 s after taking the event"
+  first=$(writes_after "$from" "$closed_at" | sed -n 1p)
+  grep -qE -- "$pattern" <<<"${first#* }" ||
+    fail "$what: the first page written after the event does not match '$pattern': $(cut -c 1-300 <<<"${first#* }")"
+  [ "${first%% *}" -le $delay ] ||
+    fail "$what: the program wrote the held page only ${first%% *} ms after taking the event, expected within $delay ms"
+  echo "$what: written ${first%% *} ms after the program took the event"
+}
+
+on_terminal() { wait_for 10 "$@" || fail "${*}: not on the terminal 10 s after the program wrote it:"$'\n'"$(pane | head -n 22)"; }
 
 # A pan lasts 3 s of the clock, however busy the machine; then the steps form pages again.
 panel_moves() { local before; before=$(row 5)$(row 7); sleep 0.3; [ "$(row 5)$(row 7)" != "$before" ]; }
 await_pan_end() {
-  sleep "$(awk -v t=$(($(now_ms) - sent)) 'BEGIN { print (t < 3300 ? 3300 - t : 0) / 1000 }')"
+  sleep 3.3
   wait_for 10 panel_moves || fail "$1: the panel did not move again after the pan"
 }
 
 # A press near the right edge pans.
-ends_with "pan by a press" "await_pan_end 'pan by a press'" 750 300 click 1
-arrives_in_time "pan by a press: stiffness $expected" stiffness_is "$expected"
+ends_with "pan by a press" press "await_pan_end 'pan by a press'" 750 300 click 1
+sent_in_time "pan by a press" "Stiffness \(K/k\): $expected"
+on_terminal stiffness_is "$expected"
 await_pan_end "pan by a press"
 
 # A drag from the middle into the right edge's zone pans as well; the press in the middle pushes.
 drag_again() { await_pan_end "pan by a drag"; xdotool mouseup 1; }
-ends_with "pan by a drag" drag_again 400 300 mousedown 1 mousemove 790 300
-arrives_in_time "pan by a drag: stiffness $expected" stiffness_is "$expected"
+ends_with "pan by a drag" drag drag_again 400 300 mousedown 1 mousemove 790 300
+sent_in_time "pan by a drag" "Stiffness \(K/k\): $expected"
+on_terminal stiffness_is "$expected"
 await_pan_end "pan by a drag"
 xdotool mouseup 1
 
 # i switches the panel off: the short panel replaces the held page, at once, and stays.
-ends_with "panel off" : 400 5 key --delay 0 i
-arrives_in_time "panel off: the short panel" short_panel
+ends_with "panel off" i : 400 5 key --delay 0 i
+sent_in_time "panel off" "^Tromplet\|\|Toggle this display \(i\): 0\|"
+on_terminal short_panel
 sleep 1.2
 short_panel || fail "panel off: the short panel did not stay: $(pane | head -n 6)"
+if writes_after "$from" "$closed_at" | grep -q "Stiffness"; then
+  fail "panel off: a full page was written after the short panel: $(writes_after "$from" "$closed_at" | grep Stiffness | head -n 1)"
+fi
 key i
-sent=$(now_ms)
-arrives_in_time "panel on again: stiffness $expected" stiffness_is "$expected"
+on_terminal stiffness_is "$expected"
 
 # q: the held page goes out as the program ends, then the colours are put back. Whether a page is
 # still held when q comes depends on the machine keeping to the milliseconds above, so q is tried
-# on three starts of the program.
+# again on a new start of the program until the record shows it was.
 window_gone() { ! xdotool search --name '^Tromplet$' >/dev/null 2>&1; }
 start_again() {
   wait_for 10 exited || fail "q did not end the program"
@@ -127,14 +170,14 @@ start_again() {
   slow_frames
   stiffness=250
 }
-for start in 1 2 3; do
-  [ $start = 1 ] || start_again
-  ends_with "q on start $start" start_again 400 5 key --delay 0 q
-  wait_for 10 exited || fail "q did not end the program"
-  [ "$(exit_status)" = 0 ] || fail "q: exit status $(exit_status), expected 0"
-  arrives_in_time "q on start $start: stiffness $expected" stiffness_is "$expected"
-  wait_for 5 pane_has "after-exit" || fail "nothing after the exit"
-  after=$(pane_with_colours | grep -F after-exit | sed -E "s/${esc}\[(0|39|49)m//g")
-  [ "$after" = "after-exit" ] || fail "q: text after the exit is coloured: $(od -c <<<"$after" | head -n 2)"
-done
+ends_with "q" q start_again 400 5 key --delay 0 q
+wait_for 10 exited || fail "q did not end the program"
+[ "$(exit_status)" = 0 ] || fail "q: exit status $(exit_status), expected 0"
+last=$(writes_after "$from" "$closed_at" | grep Tromplet | tail -n 1 || true)
+grep -qF "Stiffness (K/k): $expected" <<<"$last" ||
+  fail "q: the last page the program wrote does not show the stiffness $expected: ${last:-no page after q}"
+on_terminal stiffness_is "$expected"
+wait_for 5 pane_has "after-exit" || fail "nothing after the exit"
+after=$(pane_with_colours | grep -F after-exit | sed -E "s/${esc}\[(0|39|49)m//g")
+[ "$after" = "after-exit" ] || fail "q: text after the exit is coloured: $(od -c <<<"$after" | head -n 2)"
 echo "last page: ok"

@@ -57,14 +57,30 @@ start_program() {
   # Every start has a tmux server of its own, so nothing of an earlier start can get in its way.
   E2E_STARTS=$((E2E_STARTS + 1))
   E2E_SOCKET="tromplet-e2e-$$-$E2E_STARTS"
-  rm -f "$E2E_WORK/status" "$E2E_WORK/bytes" "$E2E_WORK/err.txt"
+  rm -f "$E2E_WORK/status" "$E2E_WORK/bytes" "$E2E_WORK/err.txt" "$E2E_WORK/ready" "$E2E_WORK/events"
+  local record=""
+  if [ -n "${TROMPLET_EVENT_LOG_LIBRARY:-}" ]; then
+    record="LD_PRELOAD='$TROMPLET_EVENT_LOG_LIBRARY' TROMPLET_EVENT_LOG='$E2E_WORK/events'"
+    # The sanitizers' runtime wants to be the first library loaded; the recorder only passes
+    # calls on.
+    record="$record ASAN_OPTIONS='${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0'"
+  fi
   # The pane waits for a line before it starts the program, so that every byte the program
-  # writes is also recorded in $E2E_WORK/bytes.
+  # writes is also recorded in $E2E_WORK/bytes. The line is sent only once the pane has turned
+  # its echo off: sent sooner, on a busy machine, it is echoed ahead of the program's output.
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x 80 -y 30 \
-    "stty -echo; read _; stty echo; cd '$folder' && DISPLAY='$DISPLAY' '$program' 2>'$E2E_WORK/err.txt'; echo \$? >'$E2E_WORK/status'; echo after-exit; sleep 600"
+    "stty -echo; : >'$E2E_WORK/ready'; read _; stty echo; cd '$folder' && DISPLAY='$DISPLAY' $record '$program' 2>'$E2E_WORK/err.txt'; echo \$? >'$E2E_WORK/status'; echo after-exit; sleep 600"
   tmux -L "$E2E_SOCKET" pipe-pane -t e2e -o "cat >>'$E2E_WORK/bytes'"
+  wait_for 30 test -e "$E2E_WORK/ready" || fail "the pane did not start"
   tmux -L "$E2E_SOCKET" send-keys -t e2e Enter
   wait_for 30 find_window || fail "no window titled Tromplet"
+}
+
+# need_event_log: fails at once unless start_program records the program's events and writes
+# (tests/support/EventLog.cpp, named by TROMPLET_EVENT_LOG_LIBRARY; CTest sets it).
+need_event_log() {
+  [ -f "${TROMPLET_EVENT_LOG_LIBRARY:-}" ] ||
+    fail "TROMPLET_EVENT_LOG_LIBRARY must name the event recorder (build/tests/libevent_log.so)"
 }
 
 find_window() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The mouse: a held press in the middle pushes the hopper, a press near the right edge pans.
 source "$(dirname "$0")/lib.sh"
+need_event_log
 program=$1
 folder="$E2E_WORK/run"
 mkdir -p "$folder"
@@ -42,8 +43,7 @@ moved_left=$(box_left "$moved")
 # The swing takes three seconds, timed here from the press to the first screenshot of the view at
 # its final place: the figure is at rest, so once the camera stops nothing on screen changes. A
 # swing done in one step or one that never ends fails, a busy machine only makes the screenshots
-# come later. While the camera moves, the simulation stands still, so the panel's timing rows do
-# not change either.
+# come later.
 now_ms() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); }
 differ() { # differ A B: true when more than a few pixels of the two screenshots differ.
   local ae
@@ -53,28 +53,18 @@ differ() { # differ A B: true when more than a few pixels of the two screenshots
 }
 frames="$E2E_WORK/pan"
 mkdir -p "$frames"
-declare -a at pane_at
 xwd -silent -id "$E2E_WINDOW" >"$frames/0.xwd"
+from=$(wc -l <"$E2E_WORK/events")
 xdotool mousemove 750 300 click 1
 clicked=$(now_ms)
-at[0]=0 pane_at[0]=""
-n=0 still=0 moved_at="" frozen=""
+declare -a at
+at[0]=0
+n=0 still=0 moved_at=""
 while :; do
   n=$((n + 1))
   at[n]=$(($(now_ms) - clicked))
-  pane_at[n]=$(pane | sed -n '5,7p')
   xwd -silent -id "$E2E_WINDOW" >"$frames/$n.xwd"
   if differ "$frames/$still.xwd" "$frames/$n.xwd"; then
-    # The view changed after every screenshot since the last change, so the camera was still
-    # moving when their panes were read. Only readings well after the swing began count: the
-    # panel may finish a page held back from before the press.
-    for ((i = still; i < n; i++)); do
-      if [ -n "$moved_at" ] && [ "${at[i]}" -ge $((moved_at + 300)) ]; then
-        [ -n "$frozen" ] || frozen=${pane_at[i]}
-        [ "${pane_at[i]}" = "$frozen" ] ||
-          fail "the panel changed while the camera moved, ${at[i]} ms after the press; expected it to stay as it was:"$'\n'"$frozen"$'\n'"but it read:"$'\n'"${pane_at[i]}"
-      fi
-    done
     rm -f "$frames/$still.xwd"
     [ -n "$moved_at" ] || moved_at=${at[n]}
     still=$n
@@ -90,4 +80,23 @@ took=${at[still]}
 [ "$took" -ge 2500 ] && [ "$took" -le 6000 ] ||
   fail "the pan took $took ms from the press until the view stopped, expected 2500 to 6000 ms (a 3 s swing)"
 shows 255,0,0 || fail "after the pan the floor shows $(colour_around $floor_x $floor_y), expected 255,0,0"
+
+# While the camera moves the simulation stands still, so the program forms no page: what it
+# writes in the 3 s after it took the press (by its own record and clock) is at most the one page
+# held back from before the press. A page formed during the pan would show the pan's stronger
+# trail, 0.100000 where the panel shows 0.025000. Then the steps, and their pages, go on.
+pressed=$(tail -n +$((from + 1)) "$E2E_WORK/events" | awk '!found && $2 == "press" && $3 == 1 && $4 > 700 { print $1; found = 1 }')
+[ -n "$pressed" ] || fail "the program's record has no press near the right edge"
+writes() { # writes FIRST LAST: the pages written FIRST to LAST ms after the press, as plain text.
+  tail -n +$((from + 1)) "$E2E_WORK/events" |
+    awk -v at="$pressed" -v first="$1" -v last="$2" '$2 == "write" && $1 - at > first && $1 - at <= last {
+      text = $0; sub(/^[^ ]+ write ?/, "", text); printf "%d ms: %s\n", $1 - at, text }'
+}
+during=$(writes 0 2900)
+[ "$(grep -c . <<<"$during")" -le 1 ] ||
+  fail "the program wrote $(grep -c . <<<"$during") pages during the pan, expected at most the one held from before it:"$'\n'"$during"
+if grep -q "BlurTransparency (Y/y): 0.100000" <<<"$during"; then
+  fail "a page formed during the pan was written: $during"
+fi
+[ -n "$(writes 2900 60000)" ] || fail "the program wrote no page after the pan"
 echo "mouse: ok, the pan took $took ms"

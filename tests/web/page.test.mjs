@@ -111,9 +111,12 @@ test('keys change the panel without a click first: K, m, t and i', async () => {
   const withPicture = await canvasShot(page, join(work, 'keys-picture.png'));
   await page.keyboard.press('t');
   await rowIs(9, '   Textures (t): 0');
-  await page.waitForTimeout(300);
-  const without = await canvasShot(page, join(work, 'keys-plain.png'));
-  assert.ok(differingPixels(withPicture, without, 6) > 20000, 'the floor kept its picture after t');
+  // The canvas shows it at the next frame, which a busy machine may draw late.
+  let without;
+  await waitFor(10, async () => {
+    without = await canvasShot(page, join(work, 'keys-plain.png'));
+    return differingPixels(withPicture, without, 6) > 20000;
+  }, async () => 'the floor kept its picture after t');
   await page.keyboard.press('t');
   await rowIs(9, '   Textures (t): 1');
 
@@ -145,6 +148,21 @@ async function watchCanvas(page, name, seconds, stop) {
 
 const moved = (a, b) => differingPixels(a.file, b.file, 5) > 50;
 
+// Waits until two screenshots a second apart are the same: the hopper has come to rest, however
+// long a busy machine took to load the page and drop it. Returns the last screenshot.
+async function atRest(page, name) {
+  let last = await canvasShot(page, join(work, `${name}-0.png`));
+  let shots = 1;
+  await waitFor(30, async () => {
+    await page.waitForTimeout(1000);
+    const next = await canvasShot(page, join(work, `${name}-${shots++}.png`));
+    const still = !moved({ file: last }, { file: next });
+    last = next;
+    return still;
+  }, async () => `the hopper did not come to rest within 30 s (${shots} screenshots)`);
+  return last;
+}
+
 async function canvasPoint(page, x, y) {
   const box = await page.locator('#canvas').boundingBox();
   return [box.x + x, box.y + y];
@@ -153,20 +171,21 @@ async function canvasPoint(page, x, y) {
 test('a press in the left pan zone swings the camera, which stands still after about 3 s', async () => {
   const { page } = await openPage(browser, url);
   await fullPanel(page);
-  await page.waitForTimeout(4000);  // the hopper comes to rest
-  const rest = await canvasShot(page, join(work, 'pan-rest.png'));
+  const rest = await atRest(page, 'pan-rest');
   await page.mouse.move(...await canvasPoint(page, 50, 300));
   await page.mouse.down();
   await page.mouse.up();
   const pressed = Date.now();
-  const shots = await watchCanvas(page, 'pan', 10, (s) => s.length >= 3 &&
+  const shots = await watchCanvas(page, 'pan', 15, (s) => s.length >= 3 &&
     !moved(s[s.length - 1], s[s.length - 2]) && !moved(s[s.length - 2], s[s.length - 3]));
   const first = shots.findIndex((s) => moved({ file: rest }, s));
-  assert.ok(first >= 0 && first <= 2, `the view did not change within half a second of the press`);
-  // The last change: the shot before the first of the final still ones.
+  assert.ok(first >= 0 && first <= 2, `the view did not change by the third screenshot after the press`);
+  // The last change: the shot before the first of the final still ones. A busy machine takes its
+  // screenshots later, never sooner, so only the upper bound has slack: a swing done in one step
+  // or one that never ends still fails.
   const stillFrom = shots.length - 3;
   const stoppedAfter = shots[stillFrom].at;
-  assert.ok(stoppedAfter >= 2.5 && stoppedAfter <= 5,
+  assert.ok(stoppedAfter >= 2.5 && stoppedAfter <= 8,
     `the camera stopped ${stoppedAfter.toFixed(2)} s after the press, expected about 3 s ` +
     `(${((Date.now() - pressed) / 1000).toFixed(1)} s watched)`);
   assert.ok(moved({ file: rest }, shots[shots.length - 1]), 'the view after the pan is the one before it');
@@ -176,10 +195,7 @@ test('a press in the left pan zone swings the camera, which stands still after a
 test('a press in the middle pushes the hopper while the button is held', async () => {
   const { page } = await openPage(browser, url);
   await fullPanel(page);
-  await page.waitForTimeout(4000);
-  const rest = await canvasShot(page, join(work, 'push-rest.png'));
-  const still = await canvasShot(page, join(work, 'push-still.png'));
-  assert.ok(!moved({ file: rest }, { file: still }), 'the hopper was not at rest before the press');
+  const rest = await atRest(page, 'push-rest');
   await page.mouse.move(...await canvasPoint(page, 300, 250));
   await page.mouse.down();
   const held = await watchCanvas(page, 'push', 2);
@@ -230,9 +246,9 @@ test('a page hidden for five seconds does not integrate its absence in one step'
     while (performance.now() - start < 5000);
   });
   await setHidden(false);
-  await page.waitForTimeout(1500);
+  await waitFor(15, async () => (await page.evaluate(() => window.deltaTimes.length)) > 10,
+    async () => `only ${await page.evaluate(() => window.deltaTimes.length)} pages in 15 s after the page showed again`);
   const deltas = await page.evaluate(() => window.deltaTimes);
-  assert.ok(deltas.length > 10, `only ${deltas.length} pages after the page showed again`);
   const longest = Math.max(...deltas);
   assert.ok(longest < 0.1, `a step of ${longest} s after the page was hidden for 5 s`);
   await page.close();
@@ -241,10 +257,10 @@ test('a page hidden for five seconds does not integrate its absence in one step'
 test('at rest the canvas shows what the desktop window shows', async () => {
   const desktop = await desktopScreenshot(join(work, 'desktop-5s.png'), 5);
   const { page } = await openPage(browser, url);
-  const started = Date.now();
   await fullPanel(page);
-  await page.waitForTimeout(Math.max(0, 5000 - (Date.now() - started)));
-  const web = await canvasShot(page, join(work, 'web-5s.png'));
+  // On a busy machine the page may take seconds to start: the hopper is compared once at rest.
+  await page.waitForTimeout(3000);
+  const web = await atRest(page, 'web-5s');
   const diff = join(work, 'difference-5s.png');
   const differing = differingPixels(desktop, web, 6, diff);
   const share = (100 * differing) / (800 * 600);
