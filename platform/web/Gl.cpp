@@ -6,6 +6,7 @@
 #include <GL/glu.h>
 #include <GL/glut.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -29,16 +30,12 @@ struct FixedStateStruct {
     float Normal[3] = {0.0f, 0.0f, 1.0f};
     float TexCoord[2] = {0.0f, 0.0f};
     float Colour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    bool Lighting = false;
+    LightingStateStruct Lighting = DefaultLighting();
     bool Texture2D = false;
     GLenum TextureMode = GL_MODULATE;
     GLuint BoundTexture = 0;
-    LightStruct Lights[LightCount];
-    MaterialStateStruct Material = DefaultMaterial();
-    float GlobalAmbient[4] = {0.2f, 0.2f, 0.2f, 1.0f};
     // Whether each texture name has an image; one without is as if texturing were off.
     std::vector<bool> TextureHasImage{false};
-    FixedStateStruct() { DefaultLights(Lights); }
 };
 
 FixedStateStruct State;
@@ -96,26 +93,16 @@ int TextureInUse()
     return State.Texture2D && HasImage ? static_cast<int>(Name) : 0;
 }
 
-BatchVertexStruct TransformAndLight(float X, float Y, float Z, const float Normal[3])
+BatchVertexStruct EyeVertex(float X, float Y, float Z, const float Normal[3])
 {
-    const MatrixStruct &M = State.ModelView.back();
-    const double Object[4] = {X, Y, Z, 1.0};
-    double Eye[4];
-    TransformPoint(M, Object, Eye);
-    const double EyePosition[3] = {Eye[0] / Eye[3], Eye[1] / Eye[3], Eye[2] / Eye[3]};
+    const double Object[3] = {X, Y, Z};
+    const double ObjectNormal[3] = {Normal[0], Normal[1], Normal[2]};
+    const EyeVertexStruct Eye = TransformAndLight(State.ModelView.back(), Object, ObjectNormal,
+                                                  State.Lighting, State.Colour);
     BatchVertexStruct V;
     for (int i = 0; i < 3; ++i)
-        V.Position[i] = static_cast<float>(EyePosition[i]);
-    if (State.Lighting) {
-        const double ObjectNormal[3] = {Normal[0], Normal[1], Normal[2]};
-        double EyeNormal[3];
-        TransformNormal(M, ObjectNormal, EyeNormal);
-        LightVertex(EyePosition, EyeNormal, State.Material, State.Lights, State.GlobalAmbient,
-                    V.Colour);
-    } else {
-        for (int i = 0; i < 4; ++i)
-            V.Colour[i] = State.Colour[i];
-    }
+        V.Position[i] = static_cast<float>(Eye.Position[i]);
+    std::copy(Eye.Colour, Eye.Colour + 4, V.Colour);
     V.TexCoord[0] = State.TexCoord[0];
     V.TexCoord[1] = State.TexCoord[1];
     return V;
@@ -146,9 +133,9 @@ void MaterialColour(float (&Colour)[4], const GLfloat *Params)
 void SetCapability(GLenum Capability, bool On)
 {
     if (Capability == GL_LIGHTING) {
-        State.Lighting = On;
+        State.Lighting.Enabled = On;
     } else if (Capability >= GL_LIGHT0 && Capability < GL_LIGHT0 + LightCount) {
-        State.Lights[Capability - GL_LIGHT0].Enabled = On;
+        State.Lighting.Lights[Capability - GL_LIGHT0].Enabled = On;
     } else if (Capability == GL_TEXTURE_2D) {
         State.Texture2D = On;
     } else if (Capability == GL_DEPTH_TEST || Capability == GL_BLEND) {
@@ -241,7 +228,7 @@ void glTexCoord2f(GLfloat S, GLfloat T)
 
 void glVertex3f(GLfloat X, GLfloat Y, GLfloat Z)
 {
-    PrimitiveVertices.push_back(TransformAndLight(X, Y, Z, State.Normal));
+    PrimitiveVertices.push_back(EyeVertex(X, Y, Z, State.Normal));
 }
 
 // Lights and materials.
@@ -250,7 +237,7 @@ void glLightfv(GLenum Light, GLenum Name, const GLfloat *Params)
 {
     if (Light < GL_LIGHT0 || Light >= GL_LIGHT0 + LightCount)
         return;
-    LightStruct &L = State.Lights[Light - GL_LIGHT0];
+    LightStruct &L = State.Lighting.Lights[Light - GL_LIGHT0];
     switch (Name) {
     case GL_AMBIENT:
         MaterialColour(L.Ambient, Params);
@@ -277,7 +264,7 @@ void glMaterialfv(GLenum Face, GLenum Name, const GLfloat *Params)
     // Lighting is one-sided, so only the front material is ever used.
     if (Face != GL_FRONT && Face != GL_FRONT_AND_BACK)
         return;
-    MaterialStateStruct &M = State.Material;
+    MaterialStateStruct &M = State.Lighting.Material;
     switch (Name) {
     case GL_AMBIENT:
         MaterialColour(M.Ambient, Params);
@@ -494,7 +481,7 @@ void glutSolidSphere(GLdouble Radius, GLint Slices, GLint Stacks)
         PrimitiveVertices.clear();
         for (const ShapeVertexStruct &V : Strip.Vertices)
             PrimitiveVertices.push_back(
-                TransformAndLight(V.Position[0], V.Position[1], V.Position[2], V.Normal));
+                EyeVertex(V.Position[0], V.Position[1], V.Position[2], V.Normal));
         EmitPrimitive(Strip.Mode, PrimitiveVertices);
     }
     PrimitiveVertices.clear();
