@@ -29,11 +29,12 @@ target_link_options(tromplet PRIVATE
   "SHELL:-s ENVIRONMENT=web"
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/WebGl.js"
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/WebPage.js"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/WebToolkit.js"
   # The picture travels inside the program, read from the working folder as on the desktop.
   "SHELL:--embed-file ${FLOOR_PICTURE}@/dragoncc.ppm")
 set_property(TARGET tromplet APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/platform/web/WebGl.js ${CMAKE_SOURCE_DIR}/platform/web/WebPage.js
-  ${FLOOR_PICTURE})
+  ${CMAKE_SOURCE_DIR}/platform/web/WebToolkit.js ${FLOOR_PICTURE})
 
 # The page around it.
 foreach(page index.html page.js panel.js style.css)
