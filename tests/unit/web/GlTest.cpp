@@ -7,6 +7,7 @@
 #include <GL/glut.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -364,46 +365,48 @@ TEST_F(WebGlLayerTest, EachMaterialPropertyReachesTheLitColour)
 {
     // Light 0 at its start: white, along +z in eye coordinates, and the viewer too, so that the
     // half vector is +z. A normal tilted 60 degrees from +z has cos 0.5 to both.
+    using NormalStruct = std::array<float, 3>;
+    const NormalStruct Facing = {0.0f, 0.0f, 1.0f};
+    const NormalStruct Away = {0.0f, 0.0f, -1.0f};
+    const NormalStruct Tilted = {0.0f, 0.8660254f, 0.5f};
     struct MaterialCase {
         const char *What;
         std::function<void()> Set;
-        float Normal[3];
+        NormalStruct Normal;
         std::vector<double> Colour;
     };
     const auto Set = [](GLenum Face, GLenum Name, std::vector<float> Values) {
         return [=] { glMaterialfv(Face, Name, Values.data()); };
     };
+    const std::vector<float> Paint = {0.5f, 0.25f, 0.75f, 0.5f};
     const MaterialCase Cases[] = {
-        // Facing away: the light model's 0.2 on the ambient colour alone.
+        // Facing away: the light model's 0.2 on the ambient colour alone, and the diffuse alpha.
         {"ambient",
          Set(GL_FRONT, GL_AMBIENT, {0.5f, 1.0f, 0.25f, 0.3f}),
-         {0.0f, 0.0f, -1.0f},
+         Away,
          {0.1, 0.2, 0.05, 1.0}},
         // Facing the light: 0.04 of ambient and the whole diffuse colour, whose alpha is the
         // vertex's.
-        {"diffuse",
-         Set(GL_FRONT, GL_DIFFUSE, {0.5f, 0.25f, 0.75f, 0.5f}),
-         {0.0f, 0.0f, 1.0f},
-         {0.54, 0.29, 0.79, 0.5}},
+        {"diffuse", Set(GL_FRONT, GL_DIFFUSE, Paint), Facing, {0.54, 0.29, 0.79, 0.5}},
         {"diffuse for both faces",
-         Set(GL_FRONT_AND_BACK, GL_DIFFUSE, {0.5f, 0.25f, 0.75f, 0.5f}),
-         {0.0f, 0.0f, 1.0f},
+         Set(GL_FRONT_AND_BACK, GL_DIFFUSE, Paint),
+         Facing,
          {0.54, 0.29, 0.79, 0.5}},
         // Lighting is one-sided: the back material is never used.
         {"diffuse for the back alone",
-         Set(GL_BACK, GL_DIFFUSE, {0.5f, 0.25f, 0.75f, 0.5f}),
-         {0.0f, 0.0f, 1.0f},
+         Set(GL_BACK, GL_DIFFUSE, Paint),
+         Facing,
          {0.84, 0.84, 0.84, 1.0}},
         // 0.2 times the colour as ambient plus the colour as diffuse.
         {"ambient and diffuse",
-         Set(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, {0.5f, 0.25f, 0.75f, 0.5f}),
-         {0.0f, 0.0f, 1.0f},
+         Set(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, Paint),
+         Facing,
          {0.6, 0.3, 0.9, 0.5}},
-        // Tilted: 0.04 + 0.8 x 0.5 of the rest, and the specular colour whole, since the start
-        // shininess 0 makes 0.5 to its power 1.
+        // Tilted: 0.04 + 0.8 x 0.5, and the specular colour whole, as 0.5 to the start shininess
+        // 0 is 1.
         {"specular",
          Set(GL_FRONT, GL_SPECULAR, {0.25f, 0.5f, 0.125f, 1.0f}),
-         {0.0f, 0.8660254f, 0.5f},
+         Tilted,
          {0.69, 0.94, 0.565, 1.0}},
         // Shininess 2: a quarter of the specular colour.
         {"shininess",
@@ -411,12 +414,12 @@ TEST_F(WebGlLayerTest, EachMaterialPropertyReachesTheLitColour)
              Set(GL_FRONT, GL_SPECULAR, {0.5f, 0.5f, 0.5f, 1.0f})();
              Set(GL_FRONT, GL_SHININESS, {2.0f})();
          },
-         {0.0f, 0.8660254f, 0.5f},
+         Tilted,
          {0.565, 0.565, 0.565, 1.0}},
         // Facing away: the emission on top of the ambient 0.04.
         {"emission",
          Set(GL_FRONT, GL_EMISSION, {0.25f, 0.5f, 0.125f, 1.0f}),
-         {0.0f, 0.0f, -1.0f},
+         Away,
          {0.29, 0.54, 0.165, 1.0}},
     };
     const float Corner[3] = {0.0f, 0.0f, -2.0f};
@@ -426,7 +429,7 @@ TEST_F(WebGlLayerTest, EachMaterialPropertyReachesTheLitColour)
         glEnable(GL_LIGHTING);
         glEnable(GL_LIGHT0);
         Case.Set();
-        ExpectColour(DrawnCorner(Case.Normal, Corner).Colour, Case.Colour);
+        ExpectColour(DrawnCorner(Case.Normal.data(), Corner).Colour, Case.Colour);
     }
 }
 
