@@ -1,23 +1,19 @@
 # The web edition: the program compiled to WebAssembly, and the static site that runs it in
-# build-web/site/. Included from the top-level CMakeLists.txt when Emscripten configures it.
+# build-web/site/. Included from the top-level CMakeLists.txt when Emscripten configures it, after
+# the program is declared and before its floor picture is drawn.
 
 set(TROMPLET_SITE ${CMAKE_BINARY_DIR}/site)
 
 # The floor picture is drawn by the same small program as on the desktop, built for this machine
 # rather than for the browser.
 find_program(TROMPLET_HOST_CXX NAMES c++ g++ clang++ REQUIRED)
-set(FLOOR_PICTURE ${CMAKE_BINARY_DIR}/dragoncc.ppm)
-add_custom_command(OUTPUT ${FLOOR_PICTURE}
+set(TROMPLET_MAKE_FLOOR ${CMAKE_BINARY_DIR}/make_floor_host)
+add_custom_command(OUTPUT ${TROMPLET_MAKE_FLOOR}
   COMMAND ${TROMPLET_HOST_CXX} -std=c++17 -O2 ${CMAKE_SOURCE_DIR}/tools/MakeFloor.cpp
-          -o ${CMAKE_BINARY_DIR}/make_floor_host
-  COMMAND ${CMAKE_BINARY_DIR}/make_floor_host ${FLOOR_PICTURE}
+          -o ${TROMPLET_MAKE_FLOOR}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/MakeFloor.cpp
-  COMMENT "Drawing the floor picture")
-add_custom_target(floor_picture DEPENDS ${FLOOR_PICTURE})
+  COMMENT "Building the floor's drawer for this machine")
 
-add_executable(tromplet app/Main.cpp)
-target_link_libraries(tromplet PRIVATE tromplet_gl tromplet_core tromplet_clock)
-add_dependencies(tromplet floor_picture)
 set_target_properties(tromplet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TROMPLET_SITE})
 target_link_options(tromplet PRIVATE
   # WebGL 2 only: the drawing layer's shaders are GLSL ES 3.00.
@@ -29,11 +25,12 @@ target_link_options(tromplet PRIVATE
   "SHELL:-s ENVIRONMENT=web"
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/WebGl.js"
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/WebPage.js"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/WebToolkit.js"
   # The picture travels inside the program, read from the working folder as on the desktop.
   "SHELL:--embed-file ${FLOOR_PICTURE}@/dragoncc.ppm")
 set_property(TARGET tromplet APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/platform/web/WebGl.js ${CMAKE_SOURCE_DIR}/platform/web/WebPage.js
-  ${FLOOR_PICTURE})
+  ${CMAKE_SOURCE_DIR}/platform/web/WebToolkit.js ${FLOOR_PICTURE})
 
 # The page around it.
 foreach(page index.html page.js panel.js style.css)

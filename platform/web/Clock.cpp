@@ -7,11 +7,7 @@
 #include <cmath>
 
 #include "platform/web/VisibleTime.h"
-
-extern "C" {
-// In WebPage.js: tells the program of the page's visibility now and whenever it changes.
-void WebPageWatchVisibility();
-}
+#include "platform/web/WebPage.h"
 
 namespace {
 

@@ -1,10 +1,7 @@
 // The web edition's console is the page's panel: the page draws the text, escapes and all.
 #include "platform/ConsoleOutput.h"
 
-extern "C" {
-// In WebPage.js.
-void WebPanelWrite(const char *Bytes, int Length);
-}
+#include "platform/web/WebPage.h"
 
 void ConsoleWrite(const char *Bytes, std::size_t Length)
 {

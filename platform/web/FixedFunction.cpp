@@ -217,3 +217,34 @@ void LightVertex(const double Position[3], const double Normal[3],
         Colour[c] = static_cast<float>(std::clamp(Sum[c], 0.0, 1.0));
     Colour[3] = std::clamp(Material.Diffuse[3], 0.0f, 1.0f);
 }
+
+LightingStateStruct DefaultLighting()
+{
+    LightingStateStruct Lighting;
+    Lighting.Enabled = false;
+    DefaultLights(Lighting.Lights);
+    Lighting.Material = DefaultMaterial();
+    SetColour(Lighting.GlobalAmbient, 0.2f, 0.2f, 0.2f, 1.0f);
+    return Lighting;
+}
+
+EyeVertexStruct TransformAndLight(const MatrixStruct &ModelView, const double Object[3],
+                                  const double Normal[3], const LightingStateStruct &Lighting,
+                                  const float Colour[4])
+{
+    const double Point[4] = {Object[0], Object[1], Object[2], 1.0};
+    double Eye[4];
+    TransformPoint(ModelView, Point, Eye);
+    EyeVertexStruct V;
+    for (int i = 0; i < 3; ++i)
+        V.Position[i] = Eye[i] / Eye[3];
+    if (Lighting.Enabled) {
+        double EyeNormal[3];
+        TransformNormal(ModelView, Normal, EyeNormal);
+        LightVertex(V.Position, EyeNormal, Lighting.Material, Lighting.Lights,
+                    Lighting.GlobalAmbient, V.Colour);
+    } else {
+        std::copy(Colour, Colour + 4, V.Colour);
+    }
+    return V;
+}

@@ -47,6 +47,32 @@ constexpr int LightCount = 8;
 void DefaultLights(LightStruct (&Lights)[LightCount]);
 MaterialStateStruct DefaultMaterial();
 
+// What lights a vertex: the switch, the lights and the front material (lighting is one-sided),
+// and the light model's ambient colour.
+struct LightingStateStruct {
+    bool Enabled;
+    LightStruct Lights[LightCount];
+    MaterialStateStruct Material;
+    float GlobalAmbient[4];
+};
+
+// The library's start values: lighting off, the lights and the material as above, and a dim grey
+// ambient light.
+LightingStateStruct DefaultLighting();
+
+// A vertex after the modelview matrix and the lighting: where it is in eye coordinates and its
+// colour.
+struct EyeVertexStruct {
+    double Position[3];
+    float Colour[4];
+};
+
+// Takes the point Object with the normal Normal (both in object coordinates) through ModelView,
+// and gives it the lit colour when lighting is on, the current colour Colour when it is off.
+EyeVertexStruct TransformAndLight(const MatrixStruct &ModelView, const double Object[3],
+                                  const double Normal[3], const LightingStateStruct &Lighting,
+                                  const float Colour[4]);
+
 // The colour of a vertex at Position (eye coordinates, W = 1) with normal Normal (eye
 // coordinates), lit by the enabled lights with an infinitely distant viewer and one-sided
 // lighting. Colour is RGBA, each part clamped to [0, 1]; alpha is the material's diffuse alpha.

@@ -6,10 +6,11 @@
 #include <GL/glu.h>
 #include <GL/glut.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <vector>
 
 #include "platform/web/FixedFunction.h"
+#include "platform/web/Gl.h"
 #include "platform/web/Shapes.h"
 #include "platform/web/WebGl.h"
 
@@ -21,41 +22,44 @@ struct BatchVertexStruct {
     float TexCoord[2];
 };
 
-// The library's start values where the drawing code relies on them.
-struct FixedStateStruct {
+// Everything the layer keeps between calls: the library's state where the drawing code relies
+// on it, with its start values; the primitive between glBegin and glEnd; and the triangles
+// waiting for the page.
+struct WebGlLayerStruct {
     std::vector<MatrixStruct> ModelView{IdentityMatrix()};
     std::vector<MatrixStruct> Projection{IdentityMatrix()};
     GLenum MatrixMode = GL_MODELVIEW;
     float Normal[3] = {0.0f, 0.0f, 1.0f};
     float TexCoord[2] = {0.0f, 0.0f};
     float Colour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    bool Lighting = false;
+    LightingStateStruct Lighting = DefaultLighting();
     bool Texture2D = false;
     GLenum TextureMode = GL_MODULATE;
     GLuint BoundTexture = 0;
-    LightStruct Lights[LightCount];
-    MaterialStateStruct Material = DefaultMaterial();
-    float GlobalAmbient[4] = {0.2f, 0.2f, 0.2f, 1.0f};
     // Whether each texture name has an image; one without is as if texturing were off.
     std::vector<bool> TextureHasImage{false};
-    FixedStateStruct() { DefaultLights(Lights); }
+
+    // The primitive between glBegin and glEnd.
+    GLenum PrimitiveMode = GL_POINTS;
+    std::vector<BatchVertexStruct> PrimitiveVertices;
+    std::vector<int> PrimitiveIndices;
+
+    // Triangles waiting to be drawn, and the texture they are drawn with (0: none).
+    std::vector<BatchVertexStruct> Batch;
+    int BatchTexture = 0;
+    int BatchTextureMode = 0;
+
+    // The last solids' strips: the next sphere or cylinder reuses their storage, so that a frame
+    // allocates nothing once it has seen its sizes.
+    std::vector<ShapeStripStruct> LastSphere;
+    std::vector<ShapeStripStruct> LastCylinder;
 };
 
-FixedStateStruct State;
-
-// The primitive between glBegin and glEnd.
-GLenum PrimitiveMode;
-std::vector<BatchVertexStruct> PrimitiveVertices;
-std::vector<int> PrimitiveIndices;
-
-// Triangles waiting to be drawn, and the texture they are drawn with (0: none).
-std::vector<BatchVertexStruct> Batch;
-int BatchTexture;
-int BatchTextureMode;
+WebGlLayerStruct Layer;
 
 std::vector<MatrixStruct> &CurrentStack()
 {
-    return State.MatrixMode == GL_PROJECTION ? State.Projection : State.ModelView;
+    return Layer.MatrixMode == GL_PROJECTION ? Layer.Projection : Layer.ModelView;
 }
 
 MatrixStruct &CurrentMatrix()
@@ -65,20 +69,20 @@ MatrixStruct &CurrentMatrix()
 
 void Flush()
 {
-    if (Batch.empty())
+    if (Layer.Batch.empty())
         return;
     float Projection[16];
     for (int i = 0; i < 16; ++i)
-        Projection[i] = static_cast<float>(State.Projection.back().M[i]);
-    WebGlDrawTriangles(&Batch[0].Position[0], static_cast<int>(Batch.size() / 3), Projection,
-                       BatchTexture, BatchTextureMode);
-    Batch.clear();
+        Projection[i] = static_cast<float>(Layer.Projection.back().M[i]);
+    WebGlDrawTriangles(&Layer.Batch[0].Position[0], static_cast<int>(Layer.Batch.size() / 3),
+                       Projection, Layer.BatchTexture, Layer.BatchTextureMode);
+    Layer.Batch.clear();
 }
 
 // A change to the projection reaches the page with the next batch; the waiting one keeps the old.
 void BeforeMatrixChange()
 {
-    if (State.MatrixMode == GL_PROJECTION)
+    if (Layer.MatrixMode == GL_PROJECTION)
         Flush();
 }
 
@@ -91,33 +95,23 @@ void MultiplyCurrent(const MatrixStruct &M)
 
 int TextureInUse()
 {
-    const GLuint Name = State.BoundTexture;
-    const bool HasImage = Name < State.TextureHasImage.size() && State.TextureHasImage[Name];
-    return State.Texture2D && HasImage ? static_cast<int>(Name) : 0;
+    const GLuint Name = Layer.BoundTexture;
+    const bool HasImage = Name < Layer.TextureHasImage.size() && Layer.TextureHasImage[Name];
+    return Layer.Texture2D && HasImage ? static_cast<int>(Name) : 0;
 }
 
-BatchVertexStruct TransformAndLight(float X, float Y, float Z, const float Normal[3])
+BatchVertexStruct EyeVertex(float X, float Y, float Z, const float Normal[3])
 {
-    const MatrixStruct &M = State.ModelView.back();
-    const double Object[4] = {X, Y, Z, 1.0};
-    double Eye[4];
-    TransformPoint(M, Object, Eye);
-    const double EyePosition[3] = {Eye[0] / Eye[3], Eye[1] / Eye[3], Eye[2] / Eye[3]};
+    const double Object[3] = {X, Y, Z};
+    const double ObjectNormal[3] = {Normal[0], Normal[1], Normal[2]};
+    const EyeVertexStruct Eye = TransformAndLight(Layer.ModelView.back(), Object, ObjectNormal,
+                                                  Layer.Lighting, Layer.Colour);
     BatchVertexStruct V;
     for (int i = 0; i < 3; ++i)
-        V.Position[i] = static_cast<float>(EyePosition[i]);
-    if (State.Lighting) {
-        const double ObjectNormal[3] = {Normal[0], Normal[1], Normal[2]};
-        double EyeNormal[3];
-        TransformNormal(M, ObjectNormal, EyeNormal);
-        LightVertex(EyePosition, EyeNormal, State.Material, State.Lights, State.GlobalAmbient,
-                    V.Colour);
-    } else {
-        for (int i = 0; i < 4; ++i)
-            V.Colour[i] = State.Colour[i];
-    }
-    V.TexCoord[0] = State.TexCoord[0];
-    V.TexCoord[1] = State.TexCoord[1];
+        V.Position[i] = static_cast<float>(Eye.Position[i]);
+    std::copy(Eye.Colour, Eye.Colour + 4, V.Colour);
+    V.TexCoord[0] = Layer.TexCoord[0];
+    V.TexCoord[1] = Layer.TexCoord[1];
     return V;
 }
 
@@ -125,15 +119,16 @@ BatchVertexStruct TransformAndLight(float X, float Y, float Z, const float Norma
 void EmitPrimitive(GLenum Mode, const std::vector<BatchVertexStruct> &Vertices)
 {
     const int Texture = TextureInUse();
-    const int TextureMode = Texture ? static_cast<int>(State.TextureMode) : 0;
-    if (!Batch.empty() && (Texture != BatchTexture || TextureMode != BatchTextureMode))
+    const int TextureMode = Texture ? static_cast<int>(Layer.TextureMode) : 0;
+    if (!Layer.Batch.empty() &&
+        (Texture != Layer.BatchTexture || TextureMode != Layer.BatchTextureMode))
         Flush();
-    BatchTexture = Texture;
-    BatchTextureMode = TextureMode;
-    PrimitiveIndices.clear();
-    AssembleTriangles(Mode, static_cast<int>(Vertices.size()), PrimitiveIndices);
-    for (const int Index : PrimitiveIndices)
-        Batch.push_back(Vertices[Index]);
+    Layer.BatchTexture = Texture;
+    Layer.BatchTextureMode = TextureMode;
+    Layer.PrimitiveIndices.clear();
+    AssembleTriangles(Mode, static_cast<int>(Vertices.size()), Layer.PrimitiveIndices);
+    for (const int Index : Layer.PrimitiveIndices)
+        Layer.Batch.push_back(Vertices[Index]);
 }
 
 void MaterialColour(float (&Colour)[4], const GLfloat *Params)
@@ -146,28 +141,36 @@ void MaterialColour(float (&Colour)[4], const GLfloat *Params)
 void SetCapability(GLenum Capability, bool On)
 {
     if (Capability == GL_LIGHTING) {
-        State.Lighting = On;
+        Layer.Lighting.Enabled = On;
     } else if (Capability >= GL_LIGHT0 && Capability < GL_LIGHT0 + LightCount) {
-        State.Lights[Capability - GL_LIGHT0].Enabled = On;
+        Layer.Lighting.Lights[Capability - GL_LIGHT0].Enabled = On;
     } else if (Capability == GL_TEXTURE_2D) {
-        State.Texture2D = On;
+        Layer.Texture2D = On;
     } else if (Capability == GL_DEPTH_TEST || Capability == GL_BLEND) {
         Flush();
         WebGlCapability(static_cast<int>(Capability), On ? 1 : 0);
     }
 }
 
-struct QuadricStruct {
-    void (*ErrorCallback)(GLenum);
+}  // namespace
+
+// The utility library declares its quadric and leaves it to the implementation. The figure's are
+// always filled with smooth normals, so all one holds is its error callback.
+class GLUquadric {
+public:
+    void (*ErrorCallback)(GLenum) = nullptr;
 };
 
-}  // namespace
+void ResetWebGlLayer()
+{
+    Layer = WebGlLayerStruct();
+}
 
 // Matrices.
 
 void glMatrixMode(GLenum Mode)
 {
-    State.MatrixMode = Mode;
+    Layer.MatrixMode = Mode;
 }
 
 void glLoadIdentity()
@@ -216,32 +219,32 @@ void gluLookAt(GLdouble EyeX, GLdouble EyeY, GLdouble EyeZ, GLdouble CenterX, GL
 
 void glBegin(GLenum Mode)
 {
-    PrimitiveMode = Mode;
-    PrimitiveVertices.clear();
+    Layer.PrimitiveMode = Mode;
+    Layer.PrimitiveVertices.clear();
 }
 
 void glEnd()
 {
-    EmitPrimitive(PrimitiveMode, PrimitiveVertices);
-    PrimitiveVertices.clear();
+    EmitPrimitive(Layer.PrimitiveMode, Layer.PrimitiveVertices);
+    Layer.PrimitiveVertices.clear();
 }
 
 void glNormal3f(GLfloat X, GLfloat Y, GLfloat Z)
 {
-    State.Normal[0] = X;
-    State.Normal[1] = Y;
-    State.Normal[2] = Z;
+    Layer.Normal[0] = X;
+    Layer.Normal[1] = Y;
+    Layer.Normal[2] = Z;
 }
 
 void glTexCoord2f(GLfloat S, GLfloat T)
 {
-    State.TexCoord[0] = S;
-    State.TexCoord[1] = T;
+    Layer.TexCoord[0] = S;
+    Layer.TexCoord[1] = T;
 }
 
 void glVertex3f(GLfloat X, GLfloat Y, GLfloat Z)
 {
-    PrimitiveVertices.push_back(TransformAndLight(X, Y, Z, State.Normal));
+    Layer.PrimitiveVertices.push_back(EyeVertex(X, Y, Z, Layer.Normal));
 }
 
 // Lights and materials.
@@ -250,7 +253,7 @@ void glLightfv(GLenum Light, GLenum Name, const GLfloat *Params)
 {
     if (Light < GL_LIGHT0 || Light >= GL_LIGHT0 + LightCount)
         return;
-    LightStruct &L = State.Lights[Light - GL_LIGHT0];
+    LightStruct &L = Layer.Lighting.Lights[Light - GL_LIGHT0];
     switch (Name) {
     case GL_AMBIENT:
         MaterialColour(L.Ambient, Params);
@@ -264,7 +267,7 @@ void glLightfv(GLenum Light, GLenum Name, const GLfloat *Params)
     case GL_POSITION: {
         // Kept in eye coordinates, where the modelview matrix puts it now.
         const double Object[4] = {Params[0], Params[1], Params[2], Params[3]};
-        TransformPoint(State.ModelView.back(), Object, L.Position);
+        TransformPoint(Layer.ModelView.back(), Object, L.Position);
         break;
     }
     default:
@@ -277,7 +280,7 @@ void glMaterialfv(GLenum Face, GLenum Name, const GLfloat *Params)
     // Lighting is one-sided, so only the front material is ever used.
     if (Face != GL_FRONT && Face != GL_FRONT_AND_BACK)
         return;
-    MaterialStateStruct &M = State.Material;
+    MaterialStateStruct &M = Layer.Lighting.Material;
     switch (Name) {
     case GL_AMBIENT:
         MaterialColour(M.Ambient, Params);
@@ -362,17 +365,17 @@ void glHint(GLenum Target, GLenum Mode)
 void glGenTextures(GLsizei Count, GLuint *Names)
 {
     for (GLsizei i = 0; i < Count; ++i) {
-        Names[i] = static_cast<GLuint>(State.TextureHasImage.size());
-        State.TextureHasImage.push_back(false);
+        Names[i] = static_cast<GLuint>(Layer.TextureHasImage.size());
+        Layer.TextureHasImage.push_back(false);
     }
 }
 
 void glBindTexture(GLenum Target, GLuint Name)
 {
     static_cast<void>(Target);
-    State.BoundTexture = Name;
-    if (Name >= State.TextureHasImage.size())
-        State.TextureHasImage.resize(Name + 1, false);
+    Layer.BoundTexture = Name;
+    if (Name >= Layer.TextureHasImage.size())
+        Layer.TextureHasImage.resize(Name + 1, false);
     WebGlBindTexture(static_cast<int>(Name));
 }
 
@@ -386,7 +389,7 @@ void glTexParameteri(GLenum Target, GLenum Name, GLint Value)
 void glTexEnvf(GLenum Target, GLenum Name, GLfloat Value)
 {
     if (Target == GL_TEXTURE_ENV && Name == GL_TEXTURE_ENV_MODE)
-        State.TextureMode = static_cast<GLenum>(Value);
+        Layer.TextureMode = static_cast<GLenum>(Value);
 }
 
 void glPixelStorei(GLenum Name, GLint Value)
@@ -406,27 +409,25 @@ void glTexImage2D(GLenum Target, GLint Level, GLint InternalFormat, GLsizei Widt
     Flush();
     WebGlTexImage(static_cast<int>(Format), Width, Height,
                   static_cast<const unsigned char *>(Pixels));
-    State.TextureHasImage[State.BoundTexture] = Width > 0 && Height > 0;
+    Layer.TextureHasImage[Layer.BoundTexture] = Width > 0 && Height > 0;
 }
 
 // Quadrics.
 
 GLUquadric *gluNewQuadric()
 {
-    auto *Quadric = static_cast<QuadricStruct *>(std::calloc(1, sizeof(QuadricStruct)));
-    return reinterpret_cast<GLUquadric *>(Quadric);
+    return new GLUquadric;
 }
 
 void gluDeleteQuadric(GLUquadric *Quadric)
 {
-    std::free(Quadric);
+    delete Quadric;
 }
 
 void gluQuadricCallback(GLUquadric *Quadric, GLenum Which, _GLUfuncptr Callback)
 {
     if (Which == GLU_ERROR)
-        reinterpret_cast<QuadricStruct *>(Quadric)->ErrorCallback =
-            reinterpret_cast<void (*)(GLenum)>(Callback);
+        Quadric->ErrorCallback = reinterpret_cast<void (*)(GLenum)>(Callback);
 }
 
 // The figure's quadrics are always filled with smooth normals, as the drawing code asks.
@@ -445,11 +446,10 @@ void gluQuadricNormals(GLUquadric *Quadric, GLenum Normals)
 void gluCylinder(GLUquadric *Quadric, GLdouble Base, GLdouble Top, GLdouble Height, GLint Slices,
                  GLint Stacks)
 {
-    static std::vector<ShapeStripStruct> Strips;
+    std::vector<ShapeStripStruct> &Strips = Layer.LastCylinder;
     if (!CylinderStrips(Base, Top, Height, Slices, Stacks, Strips)) {
-        void (*Callback)(GLenum) = reinterpret_cast<QuadricStruct *>(Quadric)->ErrorCallback;
-        if (Callback)
-            Callback(GLU_INVALID_VALUE);
+        if (Quadric->ErrorCallback)
+            Quadric->ErrorCallback(GLU_INVALID_VALUE);
         return;
     }
     // Drawn in immediate mode, so the last normal stays the current one, as it does on the
@@ -487,17 +487,17 @@ const GLubyte *gluErrorString(GLenum Error)
 
 void glutSolidSphere(GLdouble Radius, GLint Slices, GLint Stacks)
 {
-    static std::vector<ShapeStripStruct> Strips;
+    std::vector<ShapeStripStruct> &Strips = Layer.LastSphere;
     SphereStrips(Radius, Slices, Stacks, Strips);
     // The toolkit draws from arrays, which leave the current normal as it was.
     for (const ShapeStripStruct &Strip : Strips) {
-        PrimitiveVertices.clear();
+        Layer.PrimitiveVertices.clear();
         for (const ShapeVertexStruct &V : Strip.Vertices)
-            PrimitiveVertices.push_back(
-                TransformAndLight(V.Position[0], V.Position[1], V.Position[2], V.Normal));
-        EmitPrimitive(Strip.Mode, PrimitiveVertices);
+            Layer.PrimitiveVertices.push_back(
+                EyeVertex(V.Position[0], V.Position[1], V.Position[2], V.Normal));
+        EmitPrimitive(Strip.Mode, Layer.PrimitiveVertices);
     }
-    PrimitiveVertices.clear();
+    Layer.PrimitiveVertices.clear();
 }
 
 void glutSwapBuffers()

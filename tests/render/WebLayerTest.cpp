@@ -76,13 +76,13 @@ std::vector<TriangleStruct> DesktopTriangles(const std::function<void()> &Draw)
 }
 
 // The web layer's view of the same scene, read from the desktop library's state: matrices,
-// viewport, lights (positions already in eye coordinates) and the front material.
+// viewport, the lighting (light positions already in eye coordinates, the front material) and the
+// current colour.
 struct WebSceneStruct {
     MatrixStruct ModelView, Projection;
     GLint Viewport[4];
-    LightStruct Lights[LightCount];
-    MaterialStateStruct Material;
-    float GlobalAmbient[4];
+    LightingStateStruct Lighting;
+    float Colour[4];
 };
 
 WebSceneStruct ReadScene()
@@ -91,9 +91,10 @@ WebSceneStruct ReadScene()
     glGetDoublev(GL_MODELVIEW_MATRIX, S.ModelView.M);
     glGetDoublev(GL_PROJECTION_MATRIX, S.Projection.M);
     glGetIntegerv(GL_VIEWPORT, S.Viewport);
-    DefaultLights(S.Lights);
+    S.Lighting = DefaultLighting();
+    S.Lighting.Enabled = glIsEnabled(GL_LIGHTING);
     for (int i = 0; i < LightCount; ++i) {
-        LightStruct &L = S.Lights[i];
+        LightStruct &L = S.Lighting.Lights[i];
         const GLenum Light = GL_LIGHT0 + i;
         L.Enabled = glIsEnabled(Light);
         glGetLightfv(Light, GL_AMBIENT, L.Ambient);
@@ -103,30 +104,33 @@ WebSceneStruct ReadScene()
         glGetLightfv(Light, GL_POSITION, Position);
         std::copy(Position, Position + 4, L.Position);
     }
-    glGetMaterialfv(GL_FRONT, GL_AMBIENT, S.Material.Ambient);
-    glGetMaterialfv(GL_FRONT, GL_DIFFUSE, S.Material.Diffuse);
-    glGetMaterialfv(GL_FRONT, GL_SPECULAR, S.Material.Specular);
-    glGetMaterialfv(GL_FRONT, GL_EMISSION, S.Material.Emission);
-    glGetMaterialfv(GL_FRONT, GL_SHININESS, &S.Material.Shininess);
-    glGetFloatv(GL_LIGHT_MODEL_AMBIENT, S.GlobalAmbient);
+    MaterialStateStruct &M = S.Lighting.Material;
+    glGetMaterialfv(GL_FRONT, GL_AMBIENT, M.Ambient);
+    glGetMaterialfv(GL_FRONT, GL_DIFFUSE, M.Diffuse);
+    glGetMaterialfv(GL_FRONT, GL_SPECULAR, M.Specular);
+    glGetMaterialfv(GL_FRONT, GL_EMISSION, M.Emission);
+    glGetMaterialfv(GL_FRONT, GL_SHININESS, &M.Shininess);
+    glGetFloatv(GL_LIGHT_MODEL_AMBIENT, S.Lighting.GlobalAmbient);
+    glGetFloatv(GL_CURRENT_COLOR, S.Colour);
     return S;
 }
 
+// The web layer's own transform and lighting, then the projection and viewport that the page's
+// shader and WebGL apply.
 FeedbackVertexStruct WebVertex(const WebSceneStruct &S, const ShapeVertexStruct &V)
 {
-    const double Object[4] = {V.Position[0], V.Position[1], V.Position[2], 1.0};
-    double Eye[4], Clip[4], EyeNormal[3];
-    TransformPoint(S.ModelView, Object, Eye);
-    TransformPoint(S.Projection, Eye, Clip);
-    const double ObjectNormal[3] = {V.Normal[0], V.Normal[1], V.Normal[2]};
-    TransformNormal(S.ModelView, ObjectNormal, EyeNormal);
-    float Colour[4];
-    LightVertex(Eye, EyeNormal, S.Material, S.Lights, S.GlobalAmbient, Colour);
+    const double Object[3] = {V.Position[0], V.Position[1], V.Position[2]};
+    const double Normal[3] = {V.Normal[0], V.Normal[1], V.Normal[2]};
+    const EyeVertexStruct Eye = TransformAndLight(S.ModelView, Object, Normal, S.Lighting,
+                                                  S.Colour);
+    const double EyePoint[4] = {Eye.Position[0], Eye.Position[1], Eye.Position[2], 1.0};
+    double Clip[4];
+    TransformPoint(S.Projection, EyePoint, Clip);
     FeedbackVertexStruct Out;
     Out.X = S.Viewport[0] + (Clip[0] / Clip[3] + 1.0) * S.Viewport[2] / 2.0;
     Out.Y = S.Viewport[1] + (Clip[1] / Clip[3] + 1.0) * S.Viewport[3] / 2.0;
     Out.Z = (Clip[2] / Clip[3] + 1.0) / 2.0;
-    std::copy(Colour, Colour + 4, Out.Colour);
+    std::copy(Eye.Colour, Eye.Colour + 4, Out.Colour);
     return Out;
 }
 
