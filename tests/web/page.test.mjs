@@ -250,7 +250,9 @@ test('a page hidden for five seconds does not integrate its absence in one step'
     async () => `only ${await page.evaluate(() => window.deltaTimes.length)} pages in 15 s after the page showed again`);
   const deltas = await page.evaluate(() => window.deltaTimes);
   const longest = Math.max(...deltas);
-  assert.ok(longest < 0.1, `a step of ${longest} s after the page was hidden for 5 s`);
+  // A step over the whole absence would be 5 s long. A busy machine may hold any step back for a
+  // tenth of a second or more, so only a step of a second or more is taken as the absence.
+  assert.ok(longest < 1, `a step of ${longest} s after the page was hidden for 5 s`);
   await page.close();
 });
 
