@@ -9,7 +9,6 @@
 
 #include "Picture.h"
 #include "Scene.h"
-#include "render/Frame.h"
 #include "support/Scenes.h"
 
 // So that a failure names the scene rather than printing its bytes.
@@ -28,8 +27,7 @@ protected:
 
 TEST_P(PictureTest, WindowShowsTheAcceptedPicture)
 {
-    GetParam().Pose();
-    Display();
+    DrawScene(GetParam());
     glFinish();
     EXPECT_TRUE(WindowMatchesPicture(GetParam().Name));
 }

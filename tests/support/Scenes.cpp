@@ -7,8 +7,10 @@
 
 #include "camera/Pan.h"
 #include "camera/View.h"
+#include "render/Frame.h"
 #include "sim/Step.h"
 #include "state/State.h"
+#include "support/KeepTexture.h"
 
 namespace {
 
@@ -86,4 +88,13 @@ const SceneStruct *FindScene(const char *Name)
         if (std::strcmp(Scene.Name, Name) == 0)
             return &Scene;
     return nullptr;
+}
+
+void DrawScene(const SceneStruct &Scene)
+{
+    for (int Frame = 0; Frame < 2; ++Frame) {
+        ResetStateKeepingTexture();
+        Scene.Pose();
+        Display();
+    }
 }

@@ -16,3 +16,9 @@ extern const std::array<SceneStruct, 5> Scenes;
 
 // The scene called Name, or null.
 const SceneStruct *FindScene(const char *Name);
+
+// Draws Scene over the program's start state, keeping the floor texture that start-up made, as
+// the program's frames draw it: after a frame of its own. The floor sets no material or normal
+// and is lit with what the frame before left; as a window's first frame it would be lit with the
+// library's defaults, and after another test's frame with whatever that test drew last.
+void DrawScene(const SceneStruct &Scene);
