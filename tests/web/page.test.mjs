@@ -237,7 +237,9 @@ test('at rest the canvas shows what the desktop window shows', async () => {
   const differing = differingPixels(desktop, web, 6, diff);
   const share = (100 * differing) / (800 * 600);
   console.log(`canvas against the desktop window: ${differing} pixels (${share.toFixed(3)} %) differ by more than 6 %`);
-  assert.ok(share <= 2, `${share.toFixed(2)} % of the pixels differ by more than 6 % (at most 2 %): ` +
+  // About 0.3 % differ, at the edges of the floor's texels. A fault in the figure alone changes
+  // too few pixels to show here: scenes.test.mjs holds the figure on its own.
+  assert.ok(share <= 1, `${share.toFixed(2)} % of the pixels differ by more than 6 % (at most 1 %): ` +
     `desktop ${desktop}, web ${web}, difference ${diff}`);
   await page.close();
 });
