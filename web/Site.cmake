@@ -42,3 +42,5 @@ add_executable(step_timing ${CMAKE_SOURCE_DIR}/bench/StepTiming.cpp)
 target_link_libraries(step_timing PRIVATE tromplet_sim)
 target_link_options(step_timing PRIVATE "SHELL:-s ENVIRONMENT=node")
 set_target_properties(step_timing PROPERTIES EXCLUDE_FROM_ALL ON)
+
+include(${CMAKE_SOURCE_DIR}/tests/web/Scenes.cmake)

@@ -1,6 +1,5 @@
-// The whole window for a few fixed scenes, against pictures a person looked at and accepted.
-// Everything the frame reads is set here: pose, history, camera and options, nothing from the
-// clock.
+// The whole window for a few fixed scenes, against pictures a person looked at and accepted. The
+// scenes (support/Scenes) set everything the frame reads; the web edition draws the same ones.
 #include <GL/glut.h>
 #include <gtest/gtest.h>
 
@@ -10,91 +9,17 @@
 
 #include "Picture.h"
 #include "Scene.h"
-#include "camera/Pan.h"
-#include "camera/View.h"
-#include "render/Frame.h"
-#include "sim/Step.h"
-
-namespace {
-
-// Where a hopper dropped from the start-up height comes to rest.
-constexpr double RestHeight = 0.266353;
-
-// The hopper with its hip at (X, Y, Z): standing on the floor when the leg at its equilibrium
-// length would reach below it, in flight otherwise.
-HopperStruct Posed(double X, double Y, double Z)
-{
-    HopperStruct Pose = DefaultHopper;
-    Pose.Hip = {X, Y, Z};
-    Pose.Foot = {X, Y, std::max(0.0, Z - Pose.EquilibriumLength)};
-    PlaceLeg(Pose);
-    return Pose;
-}
-
-void Resting()
-{
-    Hopper = Posed(0.0, 0.0, RestHeight);
-    for (HopperStruct &Slot : BlurHopper)
-        Slot = Hopper;
-    BlurHopperInitialized = 1;
-}
-
-// Pushed off from (0, 0.15) toward -Y, a frame apart: each older copy stands further back and
-// lower, down to the spot it left from.
-void MidHop()
-{
-    Hopper = Posed(0.0, -0.1, 0.42);
-    for (int Slot = 0; Slot < BlurHopperCount; ++Slot) {
-        const int Back = std::min(Slot + 1, 5);
-        BlurHopper[Slot] = Posed(0.0, -0.1 + 0.05 * Back,
-                                 std::max(RestHeight, 0.42 - 0.012 * Back * Back));
-    }
-    BlurHopperInitialized = 1;
-}
-
-// A pan to the right begun at the mid-hop pose, a quarter of its time gone.
-void QuarterPan()
-{
-    MidHop();
-    StartPan(PanRight);
-    // The pan is posed, not run: no idle callback may step it on.
-    glutIdleFunc(nullptr);
-    PanningTime = PanTime / 4.0;
-    ViewAngle = InitialViewAngle + PanEasing(PanningTime, PanTime) * PanSweep;
-}
-
-void BareFloor()
-{
-    Resting();
-    TextureOn = 0;
-}
-
-void CoarsestDetail()
-{
-    Resting();
-    LevelOfDetail = 10;
-}
-
-struct SceneCase {
-    const char *Name;
-    void (*Pose)();
-};
+#include "support/Scenes.h"
 
 // So that a failure names the scene rather than printing its bytes.
-void PrintTo(const SceneCase &Scene, std::ostream *Out)
+void PrintTo(const SceneStruct &Scene, std::ostream *Out)
 {
     *Out << Scene.Name;
 }
 
-const SceneCase Scenes[] = {
-    {"resting", Resting},
-    {"mid-hop", MidHop},
-    {"quarter-pan", QuarterPan},
-    {"bare-floor", BareFloor},
-    {"coarsest-detail", CoarsestDetail},
-};
+namespace {
 
-class PictureTest : public ::testing::TestWithParam<SceneCase> {
+class PictureTest : public ::testing::TestWithParam<SceneStruct> {
 protected:
     void SetUp() override { ResetSceneState(); }
     void TearDown() override { ResetSceneState(); }
@@ -102,14 +27,13 @@ protected:
 
 TEST_P(PictureTest, WindowShowsTheAcceptedPicture)
 {
-    GetParam().Pose();
-    Display();
+    DrawScene(GetParam());
     glFinish();
     EXPECT_TRUE(WindowMatchesPicture(GetParam().Name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PictureTest, ::testing::ValuesIn(Scenes),
-                         [](const ::testing::TestParamInfo<SceneCase> &Info) {
+                         [](const ::testing::TestParamInfo<SceneStruct> &Info) {
                              std::string Name = Info.param.Name;
                              std::replace(Name.begin(), Name.end(), '-', '_');
                              return Name;

@@ -5,7 +5,8 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { after, before } from 'node:test';
 
 import { serve } from '../../web/serve.mjs';
 
@@ -14,6 +15,9 @@ const { chromium } = require('playwright-core');
 
 export const Site = process.env.TROMPLET_SITE;
 if (!Site) throw new Error('TROMPLET_SITE must name the built site folder (build-web/site)');
+// The picture checks' scenes drawn by the web edition: a page that the web build puts beside the
+// site, not in it.
+export const ScenesPage = process.env.TROMPLET_SCENES || join(dirname(Site), 'scenes');
 
 // Without the network flags Chromium tries to reach hosts this machine cannot; the rest keep a
 // root run and a fresh profile quiet. WebGL and the page's compositing both go through
@@ -27,9 +31,25 @@ export async function launch() {
   return chromium.launch({ executablePath: '/usr/bin/chromium', args: ChromiumFlags });
 }
 
-export async function startServer() {
-  const server = await serve(Site, 0);
+// Serves Folder (the site unless told) on a free port.
+export async function startServer(folder = Site) {
+  const server = await serve(folder, 0);
   return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+// For the tests of one file: a browser, and a server of Folder (the site unless told) at the
+// session's url, started before the first test and stopped after the last.
+export function browserSession(folder = Site) {
+  const session = {};
+  before(async () => {
+    session.browser = await launch();
+    Object.assign(session, await startServer(folder));
+  });
+  after(async () => {
+    await session.browser?.close();
+    session.server?.close();
+  });
+  return session;
 }
 
 // Opens the page and records what a person would call a fault: console errors and warnings,
@@ -88,6 +108,15 @@ export function differingPixels(a, b, fuzz, diffFile = 'null:') {
     if (Number.isFinite(count)) return count;
     throw e;
   }
+}
+
+// The box (WxH+X+Y) around everything in a picture of the window that is not the sky's colour in
+// rows 0 to 439, as sky_box in tests/e2e/lib.sh: the figure and its trail, which alone rise above
+// the floor's far edge there (a pan's view may lift the floor's far corner a few rows into the
+// box, never out of it). ImageMagick reads "file[WxH+X+Y]" as that part of the file.
+export function skyBox(file) {
+  return execFileSync('convert', [file, '-crop', '800x440+0+0', '+repage', '-fuzz', '5%',
+    '-format', '%@', 'info:'], { encoding: 'utf8' }).trim();
 }
 
 // The colour of the canvas at (X, Y) in a screenshot, as "R,G,B".

@@ -2,28 +2,16 @@
 // reads as on the desktop, keys and mouse do what they do there, q ends it, and at rest the canvas
 // shows what the desktop window shows.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { basename, dirname, join } from 'node:path';
 
 import { serve } from '../../web/serve.mjs';
-import { canvasShot, differingPixels, launch, openPage, panelRow, panelText, Site, startServer,
+import { browserSession, canvasShot, differingPixels, openPage, panelRow, panelText, Site,
   waitFor, workFolder } from './browser.mjs';
 import { desktopScreenshot } from './desktop.mjs';
 
-let browser;
-let server;
-let url;
+const session = browserSession();
 const work = workFolder();
-
-before(async () => {
-  browser = await launch();
-  ({ server, url } = await startServer());
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
 
 const fullPanel = (page) => waitFor(20, async () => (await panelText(page)).includes(
   'BlurTransparencyDecay (P/p): '), async () => `no panel; the page shows: ${await panelText(page)}`);
@@ -55,7 +43,7 @@ const DefaultRows = [
 ];
 
 test('the page loads cleanly, titled Tromplet, and its panel shows the defaults in colour', async () => {
-  const { page, faults } = await openPage(browser, url);
+  const { page, faults } = await openPage(session.browser, session.url);
   await fullPanel(page);
   // Long enough for the program to have drawn, stepped and sent many pages.
   await page.waitForTimeout(3000);
@@ -85,7 +73,7 @@ test('the site works from any folder of a static server', async () => {
   const parent = await serve(dirname(Site), 0);
   try {
     const folder = basename(Site);
-    const { page, faults } = await openPage(browser, `http://127.0.0.1:${parent.address().port}/${folder}/`);
+    const { page, faults } = await openPage(session.browser, `http://127.0.0.1:${parent.address().port}/${folder}/`);
     await fullPanel(page);
     await page.waitForTimeout(1000);
     assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
@@ -96,7 +84,7 @@ test('the site works from any folder of a static server', async () => {
 });
 
 test('keys change the panel without a click first: K, m, t and i', async () => {
-  const { page } = await openPage(browser, url);
+  const { page } = await openPage(session.browser, session.url);
   await fullPanel(page);
   const rowIs = (n, text) => waitFor(10, async () => (await panelRow(page, n)) === text,
     async () => `row ${n} is '${await panelRow(page, n)}', expected '${text}'`);
@@ -169,7 +157,7 @@ async function canvasPoint(page, x, y) {
 }
 
 test('a press in the left pan zone swings the camera, which stands still after about 3 s', async () => {
-  const { page } = await openPage(browser, url);
+  const { page } = await openPage(session.browser, session.url);
   await fullPanel(page);
   const rest = await atRest(page, 'pan-rest');
   await page.mouse.move(...await canvasPoint(page, 50, 300));
@@ -193,7 +181,7 @@ test('a press in the left pan zone swings the camera, which stands still after a
 });
 
 test('a press in the middle pushes the hopper while the button is held', async () => {
-  const { page } = await openPage(browser, url);
+  const { page } = await openPage(session.browser, session.url);
   await fullPanel(page);
   const rest = await atRest(page, 'push-rest');
   await page.mouse.move(...await canvasPoint(page, 300, 250));
@@ -205,7 +193,7 @@ test('a press in the middle pushes the hopper while the button is held', async (
 });
 
 test('q ends the program and the page says that it stopped, with no error', async () => {
-  const { page, faults } = await openPage(browser, url);
+  const { page, faults } = await openPage(session.browser, session.url);
   await fullPanel(page);
   const stopped = page.locator('#stopped');
   assert.equal(await stopped.isVisible(), false);
@@ -221,7 +209,7 @@ test('q ends the program and the page says that it stopped, with no error', asyn
 });
 
 test('a page hidden for five seconds does not integrate its absence in one step', async () => {
-  const { page } = await openPage(browser, url);
+  const { page } = await openPage(session.browser, session.url);
   await fullPanel(page);
   await page.waitForTimeout(1000);
   // Every page of the panel from here on, with its DeltaTime.
@@ -258,7 +246,7 @@ test('a page hidden for five seconds does not integrate its absence in one step'
 
 test('at rest the canvas shows what the desktop window shows', async () => {
   const desktop = await desktopScreenshot(join(work, 'desktop-5s.png'), 5);
-  const { page } = await openPage(browser, url);
+  const { page } = await openPage(session.browser, session.url);
   await fullPanel(page);
   // On a busy machine the page may take seconds to start: the hopper is compared once at rest.
   await page.waitForTimeout(3000);
@@ -267,7 +255,9 @@ test('at rest the canvas shows what the desktop window shows', async () => {
   const differing = differingPixels(desktop, web, 6, diff);
   const share = (100 * differing) / (800 * 600);
   console.log(`canvas against the desktop window: ${differing} pixels (${share.toFixed(3)} %) differ by more than 6 %`);
-  assert.ok(share <= 2, `${share.toFixed(2)} % of the pixels differ by more than 6 % (at most 2 %): ` +
+  // About 0.3 % differ, at the edges of the floor's texels. A fault in the figure alone changes
+  // too few pixels to show here: scenes.test.mjs holds the figure on its own.
+  assert.ok(share <= 1, `${share.toFixed(2)} % of the pixels differ by more than 6 % (at most 1 %): ` +
     `desktop ${desktop}, web ${web}, difference ${diff}`);
   await page.close();
 });
