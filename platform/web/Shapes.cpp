@@ -159,9 +159,11 @@ void AssembleTriangles(GLenum Mode, int Count, std::vector<int> &Indices)
             Triangle(0, i, i + 1);
         break;
     case GL_QUADS:
+        // Split along the first corner to the third, as the desktop's rasterizer fills a quad
+        // (its feedback reports the other diagonal). Across a lit quad the shading follows it.
         for (int i = 0; i + 3 < Count; i += 4) {
-            Triangle(i, i + 1, i + 3);
-            Triangle(i + 1, i + 2, i + 3);
+            Triangle(i, i + 1, i + 2);
+            Triangle(i, i + 2, i + 3);
         }
         break;
     case GL_QUAD_STRIP:

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "Screen.h"
 #include "platform/web/FixedFunction.h"
 #include "platform/web/Shapes.h"
 #include "render/Lighting.h"
@@ -249,24 +250,103 @@ TEST_F(WebLayerTest, CylindersAndConesMatchTheUtilityLibrarys)
     gluDeleteQuadric(Quadric);
 }
 
-TEST_F(WebLayerTest, AQuadSplitsAlongTheSameDiagonal)
+// The four distinct corners of a list of triangles, in a fixed order.
+std::vector<FeedbackVertexStruct> Corners(const std::vector<TriangleStruct> &Triangles)
 {
-    // The floor without its picture: one quad, lit with whatever normal is current.
+    std::vector<FeedbackVertexStruct> Out;
+    for (const TriangleStruct &T : Triangles)
+        for (const FeedbackVertexStruct &V : T)
+            if (std::none_of(Out.begin(), Out.end(), [&V](const FeedbackVertexStruct &W) {
+                    return !Before(V, W) && !Before(W, V);
+                }))
+                Out.push_back(V);
+    std::sort(Out.begin(), Out.end(), Before);
+    return Out;
+}
+
+TEST_F(WebLayerTest, AQuadsCornersLandAndAreLitAsOnTheDesktop)
+{
+    // The floor without its picture: one quad, lit with whatever normal is current. Feedback
+    // reports the quad split along one diagonal and the rasterizer fills it along the other
+    // (see the next test), so here only its corners are compared.
     ApplyMaterial(FigureMaterials.Ankle);
     const float Normal[3] = {0.0f, 0.995f, 0.0995f};
-    const float Corners[4][3] = {
+    const float Corners4[4][3] = {
         {-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}};
     const auto Desktop = DesktopTriangles([&] {
         glNormal3fv(Normal);
         glBegin(GL_QUADS);
-        for (const auto &C : Corners)
+        for (const auto &C : Corners4)
             glVertex3fv(C);
         glEnd();
     });
     ShapeStripStruct Quad{GL_QUADS, {}};
-    for (const auto &C : Corners)
+    for (const auto &C : Corners4)
         Quad.Vertices.push_back({{C[0], C[1], C[2]}, {Normal[0], Normal[1], Normal[2]}});
-    ExpectSameTriangles(Desktop, WebTriangles({Quad}));
+    const auto DesktopCorners = Corners(Desktop);
+    const auto WebCorners = Corners(WebTriangles({Quad}));
+    ASSERT_EQ(DesktopCorners.size(), 4u);
+    ExpectSameTriangles({{DesktopCorners[0], DesktopCorners[1], DesktopCorners[2]}},
+                        {{WebCorners[0], WebCorners[1], WebCorners[2]}});
+    ExpectSameTriangles({{DesktopCorners[1], DesktopCorners[2], DesktopCorners[3]}},
+                        {{WebCorners[1], WebCorners[2], WebCorners[3]}});
+}
+
+// A quad whose first and third corners are red and the others black is red along the diagonal
+// from the first corner to the third when it is split there, black when it is split along the
+// other: the pixel at its middle tells which diagonal the desktop's rasterizer fills along, and
+// the web layer's two triangles must share that edge.
+TEST(WebShapesTest, AQuadIsSplitAlongTheDiagonalTheDesktopFills)
+{
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glShadeModel(GL_SMOOTH);
+    glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const float Corners4[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    glBegin(GL_QUADS);
+    for (int i = 0; i < 4; ++i) {
+        glColor3f(i % 2 == 0 ? 1.0f : 0.0f, 0.0f, 0.0f);
+        glVertex2fv(Corners4[i]);
+    }
+    glEnd();
+    glutSwapBuffers();
+    glFinish();
+    GLint Viewport[4];
+    glGetIntegerv(GL_VIEWPORT, Viewport);
+    unsigned char Middle[3];
+    ReadScreenPixel(Viewport[0] + Viewport[2] / 2, Viewport[1] + Viewport[3] / 2, Middle);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glPopAttrib();
+
+    ASSERT_TRUE(Middle[0] > 200 || Middle[0] < 55)
+        << "the middle of the quad is neither red nor black: " << int(Middle[0]) << ", "
+        << int(Middle[1]) << ", " << int(Middle[2]);
+    const bool DesktopSplitsFromFirstToThird = Middle[0] > 200;
+
+    std::vector<int> Indices;
+    AssembleTriangles(GL_QUADS, 4, Indices);
+    ASSERT_EQ(Indices.size(), 6u);
+    int Shared = 0;
+    for (int i = 0; i < 3; ++i)
+        Shared += std::count(Indices.begin() + 3, Indices.end(), Indices[i]) > 0 ? 1 << Indices[i]
+                                                                                 : 0;
+    // The corners both triangles use, as bits: 0 and 2, or 1 and 3.
+    EXPECT_EQ(Shared, DesktopSplitsFromFirstToThird ? 0b0101 : 0b1010)
+        << "the desktop fills the quad along the diagonal from corner "
+        << (DesktopSplitsFromFirstToThird ? "0 to 2" : "1 to 3");
 }
 
 TEST(WebShapesTest, RefusesWhatTheUtilityLibraryRefuses)

@@ -29,13 +29,6 @@ const Fuzz = 2;
 const WholeShare = 0.5;
 const FigureShare = 2;
 
-// A check that fails for a reason known and not yet mended is reported, not counted.
-const KnownFaults = {
-  'bare-floor whole': "the web layer splits a quad along the diagonal that Mesa's feedback " +
-    'reports, not the one its rasterizer fills, so the floor without its picture is shaded ' +
-    'another way (7 % of the canvas)',
-};
-
 const session = browserSession(ScenesPage);
 const work = workFolder();
 
@@ -79,7 +72,7 @@ for (const scene of SceneNames) {
       `differ by more than ${Fuzz} %; in the figure's box ${box}, ${figure.count} ` +
       `(${figure.share.toFixed(3)} %)`);
 
-    await t.test('as a whole', { todo: KnownFaults[`${scene} whole`] }, () => {
+    await t.test('as a whole', () => {
       assert.ok(whole.share <= WholeShare, `${whole.share.toFixed(3)} % of the canvas differs ` +
         `(at most ${WholeShare} %): desktop ${desktop}, web ${web}, difference ${wholeDiff}`);
     });
