@@ -12,7 +12,8 @@
 //
 // And, with no call of the program's: the key and mouse callbacks run as user callbacks, so
 // that they take the exit quietly and are ignored once the program has ended, and the motion
-// callback is given the pointer's new place rather than its last one.
+// callback is given the pointer's new place rather than its last one. The keyboard callback is
+// given the character the person typed, whatever Shift, Caps Lock or the layout did to make it.
 #pragma once
 
 #include <GL/glut.h>

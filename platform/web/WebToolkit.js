@@ -1,6 +1,7 @@
 // The toolkit as the web edition needs it, where Emscripten's differs from the desktop's: the idle
-// pacing, the pointer's place in a drag, the program's end from inside a callback, and key and
-// mouse handlers that take that end quietly. WebToolkit.h says what the program sees of it.
+// pacing, the pointer's place in a drag, keys as the characters typed, the program's end from
+// inside a callback, and key and mouse handlers that take that end quietly. WebToolkit.h says what
+// the program sees of it.
 mergeInto(LibraryManager.library, {
   // The toolkit calls the idle function again 4 ms after it returns, the shortest timeout a
   // browser gives a chain of timeouts. The simulation step paces its redraws by the millisecond:
@@ -52,6 +53,29 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // The program's keys are characters, and the toolkit would make them from the key's code and
+  // the Shift key: with Caps Lock on, or from an on-screen keyboard, K came as k, and a + typed
+  // without Shift (on a German layout, say) came as =. Here the program gets the character the
+  // person typed. What is no single character (Tab, Enter, the arrows) and the space bar, none of
+  // them a key of the program's, stay the page's, to move focus and press buttons; so do keys
+  // typed into a text field, and shortcuts with Ctrl, Alt or Meta.
+  $WebKeys__deps: ['$GLUT', '$Browser'],
+  $WebKeys: {
+    onKeydown: function(event) {
+      if (!GLUT.keyboardFunc || event.ctrlKey || event.altKey || event.metaKey) return;
+      var key = event.key;
+      if (typeof key !== 'string' || key.length !== 1 || key === ' ') return;
+      var target = event.target;
+      if (target && (target.isContentEditable || /^(INPUT|TEXTAREA|SELECT)$/.test(target.tagName))) {
+        return;
+      }
+      event.preventDefault();
+      GLUT.saveModifiers(event);
+      {{{ makeDynCall('viii', 'GLUT.keyboardFunc') }}}(key.charCodeAt(0) & 255, Browser.mouseX,
+                                                       Browser.mouseY);
+    },
+  },
+
   glutIdleFunc__deps: ['$WebIdle', '$WebInput'],
   glutIdleFunc: function(func) {
     GLUT.idleFunc = func;
@@ -73,11 +97,12 @@ mergeInto(LibraryManager.library, {
   // callbacks straight from the browser's events, where that exception would show as an
   // uncaught error; each handler runs as a user callback instead, which takes the exit quietly
   // and ignores events once the program has ended.
-  $WebInput__deps: ['$GLUT', '$callUserCallback', '$WebMotion'],
+  $WebInput__deps: ['$GLUT', '$callUserCallback', '$WebMotion', '$WebKeys'],
   $WebInput__postset: 'WebInput.wrap();',
   $WebInput: {
     wrap: function() {
       GLUT.onMousemove = WebMotion.onMousemove;
+      GLUT.onKeydown = WebKeys.onKeydown;
       ['onKeydown', 'onKeyup', 'onMouseButtonDown', 'onMouseButtonUp', 'onMousemove'].forEach(
         function(name) {
           var handler = GLUT[name];

@@ -121,6 +121,36 @@ test('keys change the panel without a click first: K, m, t and i', async () => {
   await page.close();
 });
 
+test('keys are the characters typed, and what is no key of the program stays the page\'s', async () => {
+  const { page } = await openPage(session.browser, session.url);
+  await fullPanel(page);
+  // What each key event's default became: taken by the program or left to the page.
+  await page.evaluate(() => {
+    window.prevented = [];
+    document.addEventListener('keydown', (e) => window.prevented.push([e.key, e.defaultPrevented]));
+  });
+  const rowIs = (n, text) => waitFor(10, async () => (await panelRow(page, n)) === text,
+    async () => `row ${n} is '${await panelRow(page, n)}', expected '${text}'`);
+  const cases = [
+    // Caps Lock on, or an on-screen keyboard: a K with no Shift raises.
+    { press: 'K', row: 12, reads: '   Stiffness (K/k): 251.000000' },
+    { press: 'Shift+K', row: 12, reads: '   Stiffness (K/k): 252.000000' },
+    { press: 'k', row: 12, reads: '   Stiffness (K/k): 251.000000' },
+    // A layout where + needs no Shift: the key that makes = on a US keyboard, typed as +.
+    { press: '+', row: 10, reads: '   LevelOfDetail (+/-): 50' },
+    { press: '-', row: 10, reads: '   LevelOfDetail (+/-): 40' },
+  ];
+  for (const c of cases) {
+    await page.keyboard.press(c.press);
+    await rowIs(c.row, c.reads);
+  }
+  for (const key of ['Tab', 'Enter', ' ']) await page.keyboard.press(key === ' ' ? 'Space' : key);
+  const defaults = Object.fromEntries(await page.evaluate(() => window.prevented));
+  assert.deepEqual(defaults, { K: true, k: true, '+': true, '-': true, Tab: false, Enter: false,
+    ' ': false, Shift: false }, 'which keys the program took from the page');
+  await page.close();
+});
+
 // Screenshots of the canvas every quarter second until Seconds have passed or stop() says so.
 async function watchCanvas(page, name, seconds, stop) {
   const shots = [];
