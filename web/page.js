@@ -32,8 +32,68 @@
     }
   }
 
+  var loading = document.getElementById('loading');
+  var progress = document.getElementById('progress');
+  // Says in words why the toy cannot run; the guide below stays readable.
+  function fail(message) {
+    loading.hidden = true;
+    var failure = document.getElementById('failure');
+    failure.textContent = message;
+    failure.hidden = false;
+  }
+
+  // The program is fetched from beside the page, which a page opened as a file cannot do.
+  if (location.protocol === 'file:') {
+    fail('Tromplet must be served by a web server, not opened as a file: run script/web and ' +
+      'open http://127.0.0.1:8080/, or serve this folder with any static web server.');
+    return;
+  }
+  if (!document.createElement('canvas').getContext('webgl2')) {
+    fail('This browser or device does not offer WebGL 2, which Tromplet needs to draw.');
+    return;
+  }
+  canvas.addEventListener('webglcontextlost', function (event) {
+    event.preventDefault();
+    fail('The graphics context was lost (the device may have reset its graphics). ' +
+      'Reload the page to start Tromplet again.');
+  });
+
+  // The WebAssembly is fetched here rather than by the runtime, so that its download shows its
+  // progress and a failed download is named instead of aborting the runtime with an error.
+  function instantiateWasm(imports, done) {
+    var file = 'tromplet.wasm';
+    fetch(file).then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      var total = Number(response.headers.get('Content-Length')) || 0;
+      if (total) progress.max = total;
+      var reader = response.body.getReader();
+      var chunks = [];
+      var received = 0;
+      function read() {
+        return reader.read().then(function (part) {
+          if (part.done) return new Blob(chunks).arrayBuffer();
+          chunks.push(part.value);
+          received += part.value.length;
+          if (total) progress.value = received;
+          return read();
+        });
+      }
+      return read();
+    }).then(function (bytes) {
+      return WebAssembly.instantiate(bytes, imports);
+    }).then(function (result) {
+      loading.hidden = true;
+      done(result.instance, result.module);
+    }, function (error) {
+      fail('Tromplet could not load ' + file + ' (' + error.message + '). Reload the page to try ' +
+        'again.');
+    });
+    return {};
+  }
+
   window.Module = {
     canvas: canvas,
+    instantiateWasm: instantiateWasm,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },
     // The console's pages: at most 60 a second, each drawn as it comes.
@@ -45,4 +105,11 @@
       document.getElementById('stopped').hidden = false;
     },
   };
+
+  var script = document.createElement('script');
+  script.src = 'tromplet.js';
+  script.onerror = function () {
+    fail('Tromplet could not load tromplet.js. Reload the page to try again.');
+  };
+  document.body.appendChild(script);
 })();

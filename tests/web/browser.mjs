@@ -27,8 +27,8 @@ const ChromiumFlags = ['--no-sandbox', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
   '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
 
-export async function launch() {
-  return chromium.launch({ executablePath: '/usr/bin/chromium', args: ChromiumFlags });
+export async function launch(extraFlags = []) {
+  return chromium.launch({ executablePath: '/usr/bin/chromium', args: [...ChromiumFlags, ...extraFlags] });
 }
 
 // Serves Folder (the site unless told) on a free port.
@@ -53,8 +53,9 @@ export function browserSession(folder = Site) {
 }
 
 // Opens the page and records what a person would call a fault: console errors and warnings,
-// uncaught exceptions and requests that failed.
-export async function openPage(browser, url) {
+// uncaught exceptions and requests that failed. Prepare(page), when given, runs before the page
+// loads (to answer some of its requests otherwise, say).
+export async function openPage(browser, url, prepare) {
   // A browser or one of its contexts.
   const page = await browser.newPage({ viewport: { width: 1300, height: 1000 } });
   const faults = [];
@@ -64,6 +65,7 @@ export async function openPage(browser, url) {
   page.on('pageerror', (e) => faults.push(`uncaught: ${e.message}`));
   page.on('requestfailed', (r) => faults.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
   page.on('response', (r) => { if (r.status() >= 400) faults.push(`HTTP ${r.status()}: ${r.url()}`); });
+  if (prepare) await prepare(page);
   await page.goto(url);
   return { page, faults };
 }

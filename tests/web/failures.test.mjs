@@ -1,0 +1,94 @@
+// When the toy cannot run, the page says why in words, with no uncaught error, and its guide stays
+// readable; while the program downloads, the page shows that it is loading.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+import { browserSession, launch, openPage, panelText, Site, waitFor } from './browser.mjs';
+
+const session = browserSession();
+
+const answer404 = (file) => (page) => page.route(`**/${file}`, (r) => r.fulfill({ status: 404, body: '' }));
+
+// Each way to fail: how to bring it about, what the page must say, and the faults that the failure
+// itself leaves in the browser's console (a 404 is reported there by the browser).
+const Failures = [
+  {
+    name: 'a browser without WebGL 2',
+    flags: ['--disable-webgl', '--disable-webgl2'],
+    says: /does not offer WebGL 2, which Tromplet needs/,
+  },
+  {
+    name: 'the site opened as a file',
+    url: () => pathToFileURL(join(Site, 'index.html')).href,
+    says: /served by a web server, not opened as a file: run script\/web/,
+  },
+  {
+    name: 'tromplet.wasm missing',
+    prepare: answer404('tromplet.wasm'),
+    says: /could not load tromplet\.wasm \(HTTP 404\)/,
+    leaves: /tromplet\.wasm|404/,
+  },
+  {
+    name: 'tromplet.js missing',
+    prepare: answer404('tromplet.js'),
+    says: /could not load tromplet\.js/,
+    leaves: /tromplet\.js|404/,
+  },
+];
+
+for (const f of Failures) {
+  test(`${f.name}: the page says so`, async () => {
+    const browser = f.flags ? await launch(f.flags) : session.browser;
+    try {
+      const { page, faults } = await openPage(browser, f.url ? f.url() : session.url, f.prepare);
+      const failure = page.locator('#failure');
+      await failure.waitFor({ state: 'visible', timeout: 30000 });
+      assert.match(await failure.innerText(), f.says);
+      assert.equal(await page.locator('#loading').isVisible(), false, 'still says it is loading');
+      assert.ok(await page.locator('#guide').isVisible(), 'the guide is gone');
+      // Time for anything that would go wrong after the message to show.
+      await page.waitForTimeout(1000);
+      const unexpected = faults.filter((fault) => !(f.leaves && f.leaves.test(fault)));
+      assert.deepEqual(unexpected, [], 'console errors, warnings, uncaught errors or failed requests');
+      await page.close();
+    } finally {
+      if (f.flags) await browser.close();
+    }
+  });
+}
+
+test('while tromplet.wasm downloads the page shows that it is loading, then the toy', async () => {
+  // A slow connection: the program's WebAssembly arrives two seconds late.
+  const slow = (page) => page.route('**/tromplet.wasm', async (r) => {
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    await r.continue();
+  });
+  const { page, faults } = await openPage(session.browser, session.url, slow);
+  assert.ok(await page.locator('#loading progress').isVisible(), 'no sign of loading');
+  await waitFor(30, async () => (await panelText(page)).includes('BlurTransparencyDecay (P/p): '),
+    async () => `no panel; the page shows: ${await panelText(page)}`);
+  await waitFor(10, async () => !(await page.locator('#loading').isVisible()),
+    async () => 'the loading sign stayed after the toy started');
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
+
+test('a lost graphics context is reported, and a reload starts the toy again', async () => {
+  const { page, faults } = await openPage(session.browser, session.url);
+  await waitFor(30, async () => (await panelText(page)).includes('BlurTransparencyDecay (P/p): '),
+    async () => 'no panel');
+  await page.evaluate(() => document.getElementById('canvas').getContext('webgl2')
+    .getExtension('WEBGL_lose_context').loseContext());
+  const failure = page.locator('#failure');
+  await failure.waitFor({ state: 'visible', timeout: 10000 });
+  assert.match(await failure.innerText(), /graphics context was lost.*Reload the page/);
+  await page.reload();
+  await waitFor(30, async () => (await panelText(page)).includes('BlurTransparencyDecay (P/p): '),
+    async () => 'no panel after the reload');
+  assert.equal(await failure.isVisible(), false, 'the message stayed after the reload');
+  const unexpected = faults.filter((fault) => !/CONTEXT_LOST|context lost/i.test(fault));
+  assert.deepEqual(unexpected, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
