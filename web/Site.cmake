@@ -33,7 +33,7 @@ set_property(TARGET tromplet APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/platform/web/WebToolkit.js ${FLOOR_PICTURE})
 
 # The page around it.
-foreach(page index.html page.js panel.js style.css)
+foreach(page index.html page.js panel.js buttons.js announce.js style.css)
   configure_file(${CMAKE_SOURCE_DIR}/web/${page} ${TROMPLET_SITE}/${page} COPYONLY)
 endforeach()
 

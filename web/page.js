@@ -4,7 +4,7 @@
   var panel = document.getElementById('panel');
   var screen = new TrompletPanel.Screen();
   var canvas = document.getElementById('canvas');
-  // A right click would open the browser's menu over the floor.
+  // A right click, or a long press on a touch screen, would open the browser's menu over the floor.
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
 
   // One element a row, each followed by its line end, so that the panel stays plain text to copy
@@ -100,8 +100,13 @@
     onPanel: function (text) {
       screen.write(text);
       showRows(screen.rowsHtml());
+      TrompletAnnounce.page();
     },
+    // Every character the program was given, by a key or a button.
+    onCharacter: function (key) { TrompletAnnounce.typed(key); },
+    onRuntimeInitialized: function () { TrompletButtons.connect(window.Module); },
     onExit: function () {
+      TrompletButtons.connect(null);
       document.getElementById('stopped').hidden = false;
     },
   };

@@ -11,9 +11,12 @@
 //   own, the pending idle call would keep the program alive and step it again.
 //
 // And, with no call of the program's: the key and mouse callbacks run as user callbacks, so
-// that they take the exit quietly and are ignored once the program has ended, and the motion
-// callback is given the pointer's new place rather than its last one. The keyboard callback is
-// given the character the person typed, whatever Shift, Caps Lock or the layout did to make it.
+// that they take the exit quietly and are ignored once the program has ended. The mouse is the
+// pointer (mouse, finger or pen) that went down on the canvas, at pixels of the 800 by 600 window
+// however large the canvas is shown, and the motion callback is given its new place rather than
+// its last one. The keyboard callback is given the character the person typed, whatever Shift,
+// Caps Lock or the layout did to make it. The page's buttons type characters and press at points
+// of the window through the same callbacks (Module.typeCharacter, pressAt, releaseAt).
 #pragma once
 
 #include <GL/glut.h>

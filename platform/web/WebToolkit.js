@@ -1,7 +1,7 @@
 // The toolkit as the web edition needs it, where Emscripten's differs from the desktop's: the idle
-// pacing, the pointer's place in a drag, keys as the characters typed, the program's end from
-// inside a callback, and key and mouse handlers that take that end quietly. WebToolkit.h says what
-// the program sees of it.
+// pacing, the pointer on the canvas as the mouse, keys as the characters typed, the program's end
+// from inside a callback, and key and mouse handlers that take that end quietly. WebToolkit.h says
+// what the program sees of it.
 mergeInto(LibraryManager.library, {
   // The toolkit calls the idle function again 4 ms after it returns, the shortest timeout a
   // browser gives a chain of timeouts. The simulation step paces its redraws by the millisecond:
@@ -36,20 +36,94 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  // The toolkit hands the motion callback the pointer's previous place, not its new one, so a
-  // drag would cross a mouse region's edge one event late. This is its handler with the new place.
-  $WebMotion__deps: ['$GLUT', '$Browser'],
-  $WebMotion: {
-    onMousemove: function(event) {
-      var lastX = Browser.mouseX;
-      var lastY = Browser.mouseY;
-      Browser.calculateMouseEvent(event);
-      if (Browser.mouseX == lastX && Browser.mouseY == lastY) return;
-      if (GLUT.buttons != 0 && GLUT.motionFunc) {
+  // The pointer, whatever it is (mouse, finger, pen), as the program's mouse. Only a pointer that
+  // goes down on the canvas drives the toy, and it keeps driving it until it comes up, wherever it
+  // has gone by then, as the desktop's window keeps a pressed mouse; one that goes down anywhere
+  // else (selecting text, pressing a button of the page) is the page's. Positions are pixels of
+  // the program's window however large the canvas is shown. A second finger is ignored while the
+  // first is down: the program knows one mouse.
+  $WebPointer__deps: ['$GLUT', '$callUserCallback'],
+  $WebPointer: {
+    active: null,
+    x: 0,
+    y: 0,
+
+    // The pixel of the window under the client point: the canvas is shown scaled, its drawing
+    // buffer (the window) stays 800 by 600. A pixel is the whole square left of and below its
+    // next one, so the conversion floors.
+    windowPoint: function(canvas, clientX, clientY) {
+      var box = canvas.getBoundingClientRect();
+      return [Math.floor((clientX - box.left) * canvas.width / box.width),
+              Math.floor((clientY - box.top) * canvas.height / box.height)];
+    },
+
+    // The program's own mouse, for the pointer and the page's buttons alike: State 0 is a press,
+    // 1 a release, as the toolkit's callback takes them.
+    button: function(button, state, x, y) {
+      WebPointer.x = x;
+      WebPointer.y = y;
+      if (state == 0) GLUT.buttons |= 1 << button;
+      else GLUT.buttons &= ~(1 << button);
+      callUserCallback(function() {
+        if (GLUT.mouseFunc) {{{ makeDynCall('viiii', 'GLUT.mouseFunc') }}}(button, state, x, y);
+      });
+    },
+    // The toolkit calls the motion callback only with a button held, and only when the pointer
+    // moved to another pixel.
+    move: function(x, y) {
+      if (x == WebPointer.x && y == WebPointer.y) return;
+      WebPointer.x = x;
+      WebPointer.y = y;
+      if (GLUT.buttons == 0) return;
+      callUserCallback(function() {
+        if (GLUT.motionFunc) {{{ makeDynCall('vii', 'GLUT.motionFunc') }}}(x, y);
+      });
+    },
+
+    listen: function(canvas) {
+      function at(event) { return WebPointer.windowPoint(canvas, event.clientX, event.clientY); }
+      canvas.addEventListener('pointerdown', function(event) {
+        if (WebPointer.active !== null && WebPointer.active != event.pointerId) return;
+        // No text selection starts from the canvas, and no focus moves.
         event.preventDefault();
-        GLUT.saveModifiers(event);
-        {{{ makeDynCall('vii', 'GLUT.motionFunc') }}}(Browser.mouseX, Browser.mouseY);
+        WebPointer.active = event.pointerId;
+        canvas.setPointerCapture(event.pointerId);
+        var point = at(event);
+        WebPointer.button(event.button, 0, point[0], point[1]);
+      });
+      canvas.addEventListener('pointermove', function(event) {
+        if (event.pointerId != WebPointer.active) return;
+        var point = at(event);
+        // A second mouse button pressed or let go while one is held comes as a move.
+        if (event.button >= 0) {
+          var down = (event.buttons & ({0: 1, 1: 4, 2: 2}[event.button] || 0)) != 0;
+          WebPointer.button(event.button, down ? 0 : 1, point[0], point[1]);
+        }
+        WebPointer.move(point[0], point[1]);
+      });
+      function end(event) {
+        if (event.pointerId != WebPointer.active) return;
+        var point = at(event);
+        if (event.type == 'pointercancel') {
+          // The browser took the pointer: every button it held is let go.
+          for (var button = 0; button < 3; button++) {
+            if (GLUT.buttons & (1 << button)) WebPointer.button(button, 1, point[0], point[1]);
+          }
+        } else {
+          WebPointer.button(event.button, 1, point[0], point[1]);
+        }
+        if (event.buttons == 0 || event.type == 'pointercancel') WebPointer.active = null;
       }
+      canvas.addEventListener('pointerup', end);
+      canvas.addEventListener('pointercancel', end);
+      // The desktop's toolkit reports a wheel turn over the window as a press and release of
+      // buttons 3 or 4. The page still scrolls: the wheel steers nothing.
+      canvas.addEventListener('wheel', function(event) {
+        var point = at(event);
+        var button = event.deltaY < 0 ? 3 : 4;
+        WebPointer.button(button, 0, point[0], point[1]);
+        WebPointer.button(button, 1, point[0], point[1]);
+      }, { passive: true });
     },
   },
 
@@ -59,7 +133,7 @@ mergeInto(LibraryManager.library, {
   // person typed. What is no single character (Tab, Enter, the arrows) and the space bar, none of
   // them a key of the program's, stay the page's, to move focus and press buttons; so do keys
   // typed into a text field, and shortcuts with Ctrl, Alt or Meta.
-  $WebKeys__deps: ['$GLUT', '$Browser'],
+  $WebKeys__deps: ['$GLUT', '$callUserCallback', '$WebPointer'],
   $WebKeys: {
     onKeydown: function(event) {
       if (!GLUT.keyboardFunc || event.ctrlKey || event.altKey || event.metaKey) return;
@@ -70,9 +144,17 @@ mergeInto(LibraryManager.library, {
         return;
       }
       event.preventDefault();
-      GLUT.saveModifiers(event);
-      {{{ makeDynCall('viii', 'GLUT.keyboardFunc') }}}(key.charCodeAt(0) & 255, Browser.mouseX,
-                                                       Browser.mouseY);
+      WebKeys.type(key);
+    },
+    // The program's keyboard, for the keys and the page's buttons alike. The page hears of each
+    // character the program was given through Module.onCharacter.
+    type: function(character) {
+      callUserCallback(function() {
+        if (!GLUT.keyboardFunc) return;
+        {{{ makeDynCall('viii', 'GLUT.keyboardFunc') }}}(character.charCodeAt(0) & 255,
+                                                         WebPointer.x, WebPointer.y);
+        if (Module['onCharacter']) Module['onCharacter'](character);
+      });
     },
   },
 
@@ -93,23 +175,29 @@ mergeInto(LibraryManager.library, {
     exit(status);
   },
 
-  // The exit unwinds the program with an exception. The toolkit calls the key and mouse
-  // callbacks straight from the browser's events, where that exception would show as an
-  // uncaught error; each handler runs as a user callback instead, which takes the exit quietly
-  // and ignores events once the program has ended.
-  $WebInput__deps: ['$GLUT', '$callUserCallback', '$WebMotion', '$WebKeys'],
+  // The exit unwinds the program with an exception, which, from a browser's event, would show as
+  // an uncaught error: the program's key and mouse callbacks run as user callbacks, which take
+  // the exit quietly and ignore events once the program has ended. The toolkit's own mouse and
+  // touch listeners on the whole window stand down for the pointer's on the canvas; its key
+  // listener is the one for characters. And the page gets the program's keyboard and mouse for
+  // its buttons: Module.typeCharacter(C) is the key C typed, Module.pressAt(X, Y) and
+  // Module.releaseAt(X, Y) the left button at a pixel of the window.
+  $WebInput__deps: ['$GLUT', '$callUserCallback', '$WebPointer', '$WebKeys'],
   $WebInput__postset: 'WebInput.wrap();',
   $WebInput: {
     wrap: function() {
-      GLUT.onMousemove = WebMotion.onMousemove;
+      var nothing = function() {};
+      GLUT.onMouseButtonDown = GLUT.onMouseButtonUp = GLUT.onMousemove = nothing;
+      GLUT.onMouseWheel = GLUT.touchHandler = nothing;
       GLUT.onKeydown = WebKeys.onKeydown;
-      ['onKeydown', 'onKeyup', 'onMouseButtonDown', 'onMouseButtonUp', 'onMousemove'].forEach(
-        function(name) {
-          var handler = GLUT[name];
-          GLUT[name] = function(event) {
-            callUserCallback(function() { handler(event); });
-          };
-        });
+      var onKeyup = GLUT.onKeyup;
+      GLUT.onKeyup = function(event) {
+        callUserCallback(function() { onKeyup(event); });
+      };
+      if (Module['canvas']) WebPointer.listen(Module['canvas']);
+      Module['typeCharacter'] = WebKeys.type;
+      Module['pressAt'] = function(x, y) { WebPointer.button(0, 0, x, y); };
+      Module['releaseAt'] = function(x, y) { WebPointer.button(0, 1, x, y); };
     },
   },
 });
