@@ -126,3 +126,42 @@ export function pixelOf(file, x, y) {
   return execFileSync('convert', [file, '-crop', `1x1+${x}+${y}`, '-depth', '8', 'txt:-'],
     { encoding: 'utf8' }).split('\n')[1].match(/\((\d+),(\d+),(\d+)/).slice(1, 4).join(',');
 }
+
+// The client point (CSS pixels) at the middle of pixel (X, Y) of the program's 800 by 600 window,
+// wherever and however large the page shows the canvas.
+export async function windowPoint(page, x, y) {
+  const box = await page.locator('#canvas').boundingBox();
+  return [box.x + ((x + 0.5) * box.width) / 800, box.y + ((y + 0.5) * box.height) / 600];
+}
+
+// Screenshots of the canvas (Prefix-N.png) every quarter second until Seconds have passed or
+// stop(shots) says so; each with the seconds since the first.
+export async function watchCanvas(page, prefix, seconds, stop) {
+  const shots = [];
+  const start = Date.now();
+  while ((Date.now() - start) / 1000 < seconds) {
+    const file = await canvasShot(page, `${prefix}-${shots.length}.png`);
+    shots.push({ file, at: (Date.now() - start) / 1000 });
+    if (stop && stop(shots)) break;
+    await page.waitForTimeout(250);
+  }
+  return shots;
+}
+
+// Whether the picture changed between two screenshots of the canvas.
+export const moved = (a, b) => differingPixels(a.file, b.file, 5) > 50;
+
+// Waits until two screenshots a second apart are the same: the hopper has come to rest, however
+// long a busy machine took to load the page and drop it. Returns the last screenshot's file.
+export async function atRest(page, prefix) {
+  let last = await canvasShot(page, `${prefix}-0.png`);
+  let shots = 1;
+  await waitFor(30, async () => {
+    await page.waitForTimeout(1000);
+    const next = await canvasShot(page, `${prefix}-${shots++}.png`);
+    const still = !moved({ file: last }, { file: next });
+    last = next;
+    return still;
+  }, async () => `the hopper did not come to rest within 30 s (${shots} screenshots)`);
+  return last;
+}

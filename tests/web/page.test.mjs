@@ -6,8 +6,8 @@ import { test } from 'node:test';
 import { basename, dirname, join } from 'node:path';
 
 import { serve } from '../../web/serve.mjs';
-import { browserSession, canvasShot, differingPixels, openPage, panelRow, panelText, Site,
-  waitFor, workFolder } from './browser.mjs';
+import { atRest, browserSession, canvasShot, differingPixels, moved, openPage, panelRow, panelText,
+  Site, waitFor, watchCanvas, windowPoint, workFolder } from './browser.mjs';
 import { desktopScreenshot } from './desktop.mjs';
 
 const session = browserSession();
@@ -151,50 +151,15 @@ test('keys are the characters typed, and what is no key of the program stays the
   await page.close();
 });
 
-// Screenshots of the canvas every quarter second until Seconds have passed or stop() says so.
-async function watchCanvas(page, name, seconds, stop) {
-  const shots = [];
-  const start = Date.now();
-  while ((Date.now() - start) / 1000 < seconds) {
-    const file = await canvasShot(page, join(work, `${name}-${shots.length}.png`));
-    shots.push({ file, at: (Date.now() - start) / 1000 });
-    if (stop && stop(shots)) break;
-    await page.waitForTimeout(250);
-  }
-  return shots;
-}
-
-const moved = (a, b) => differingPixels(a.file, b.file, 5) > 50;
-
-// Waits until two screenshots a second apart are the same: the hopper has come to rest, however
-// long a busy machine took to load the page and drop it. Returns the last screenshot.
-async function atRest(page, name) {
-  let last = await canvasShot(page, join(work, `${name}-0.png`));
-  let shots = 1;
-  await waitFor(30, async () => {
-    await page.waitForTimeout(1000);
-    const next = await canvasShot(page, join(work, `${name}-${shots++}.png`));
-    const still = !moved({ file: last }, { file: next });
-    last = next;
-    return still;
-  }, async () => `the hopper did not come to rest within 30 s (${shots} screenshots)`);
-  return last;
-}
-
-async function canvasPoint(page, x, y) {
-  const box = await page.locator('#canvas').boundingBox();
-  return [box.x + x, box.y + y];
-}
-
 test('a press in the left pan zone swings the camera, which stands still after about 3 s', async () => {
   const { page } = await openPage(session.browser, session.url);
   await fullPanel(page);
-  const rest = await atRest(page, 'pan-rest');
-  await page.mouse.move(...await canvasPoint(page, 50, 300));
+  const rest = await atRest(page, join(work, 'pan-rest'));
+  await page.mouse.move(...await windowPoint(page, 50, 300));
   await page.mouse.down();
   await page.mouse.up();
   const pressed = Date.now();
-  const shots = await watchCanvas(page, 'pan', 15, (s) => s.length >= 3 &&
+  const shots = await watchCanvas(page, join(work, 'pan'), 15, (s) => s.length >= 3 &&
     !moved(s[s.length - 1], s[s.length - 2]) && !moved(s[s.length - 2], s[s.length - 3]));
   const first = shots.findIndex((s) => moved({ file: rest }, s));
   assert.ok(first >= 0 && first <= 2, `the view did not change by the third screenshot after the press`);
@@ -213,10 +178,10 @@ test('a press in the left pan zone swings the camera, which stands still after a
 test('a press in the middle pushes the hopper while the button is held', async () => {
   const { page } = await openPage(session.browser, session.url);
   await fullPanel(page);
-  const rest = await atRest(page, 'push-rest');
-  await page.mouse.move(...await canvasPoint(page, 300, 250));
+  const rest = await atRest(page, join(work, 'push-rest'));
+  await page.mouse.move(...await windowPoint(page, 300, 250));
   await page.mouse.down();
-  const held = await watchCanvas(page, 'push', 2);
+  const held = await watchCanvas(page, join(work, 'push'), 2);
   await page.mouse.up();
   assert.ok(held.some((s) => moved({ file: rest }, s)), 'the picture did not change while the button was held');
   await page.close();
@@ -280,7 +245,7 @@ test('at rest the canvas shows what the desktop window shows', async () => {
   await fullPanel(page);
   // On a busy machine the page may take seconds to start: the hopper is compared once at rest.
   await page.waitForTimeout(3000);
-  const web = await atRest(page, 'web-5s');
+  const web = await atRest(page, join(work, 'web-5s'));
   const diff = join(work, 'difference-5s.png');
   const differing = differingPixels(desktop, web, 6, diff);
   const share = (100 * differing) / (800 * 600);

@@ -1,0 +1,119 @@
+// The page on a phone, a tablet and a desktop screen: it fits the screen with the whole canvas in
+// view, a tap in an edge zone swings the camera, a press held in the middle pushes the hopper,
+// and a swipe across the canvas drives the toy, never the page. On a phone, where the canvas is
+// shown at less than half its size, the zones still end on the same pixels of the window.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { test } from 'node:test';
+
+import { atRest, browserSession, moved, openPage, panelText, waitFor, watchCanvas, windowPoint,
+  workFolder } from './browser.mjs';
+
+const session = browserSession();
+const work = workFolder();
+
+const Devices = [
+  { name: 'phone', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+  { name: 'tablet', viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true },
+  { name: 'desktop', viewport: { width: 1300, height: 1000 }, deviceScaleFactor: 1, hasTouch: false, isMobile: false },
+];
+
+async function openOn(device) {
+  const { name, ...options } = device;
+  const context = await session.browser.newContext(options);
+  const { page, faults } = await openPage(context, session.url);
+  await waitFor(20, async () => (await panelText(page)).includes('BlurTransparencyDecay (P/p): '),
+    async () => `no panel on the ${name}; the page shows: ${await panelText(page)}`);
+  // A finger, held and moved as a person's: touch events through the browser's own input path,
+  // which scrolls the page unless the page says otherwise.
+  const cdp = device.hasTouch ? await context.newCDPSession(page) : null;
+  const touch = (type, point) => cdp.send('Input.dispatchTouchEvent',
+    { type, touchPoints: point ? [{ x: point[0], y: point[1] }] : [] });
+  const pointer = {
+    async down(point) {
+      if (cdp) return touch('touchStart', point);
+      await page.mouse.move(...point);
+      return page.mouse.down();
+    },
+    async move(point) { return cdp ? touch('touchMove', point) : page.mouse.move(...point); },
+    async up() { return cdp ? touch('touchEnd') : page.mouse.up(); },
+  };
+  return { context, page, faults, pointer };
+}
+
+for (const device of Devices) {
+  test(`on a ${device.name}, the page fits and the canvas takes taps, held presses and swipes`, async () => {
+    const { context, page, faults, pointer } = await openOn(device);
+    const layout = await page.evaluate(() => {
+      const box = document.getElementById('canvas').getBoundingClientRect();
+      return { scrollWidth: document.documentElement.scrollWidth, width: innerWidth, height: innerHeight,
+        scrollHeight: document.documentElement.scrollHeight,
+        canvas: { left: box.left, top: box.top, right: box.right, bottom: box.bottom, width: box.width, height: box.height } };
+    });
+    assert.ok(layout.scrollWidth <= layout.width, `the page is ${layout.scrollWidth} px wide on a ${layout.width} px screen`);
+    const c = layout.canvas;
+    assert.ok(c.left >= 0 && c.top >= 0 && c.right <= layout.width && c.bottom <= layout.height,
+      `the canvas (${JSON.stringify(c)}) is not wholly in view on a ${layout.width} by ${layout.height} screen`);
+    assert.ok(Math.abs(c.width * 3 - c.height * 4) < 2, `the canvas is ${c.width} by ${c.height}, not 4:3`);
+
+    const prefix = join(work, device.name);
+    let rest = await atRest(page, `${prefix}-rest`);
+    // A tap in the left zone: the camera swings.
+    await pointer.down(await windowPoint(page, 50, 300));
+    await pointer.up();
+    const swing = await watchCanvas(page, `${prefix}-swing`, 3, (s) => moved({ file: rest }, s[s.length - 1]));
+    assert.ok(moved({ file: rest }, swing[swing.length - 1]), 'a tap in the left zone did not swing the camera');
+
+    // A press held in the middle: the hopper is pushed while it is held.
+    rest = await atRest(page, `${prefix}-after-swing`);
+    await pointer.down(await windowPoint(page, 300, 250));
+    const held = await watchCanvas(page, `${prefix}-push`, 3, (s) => moved({ file: rest }, s[s.length - 1]));
+    await pointer.up();
+    assert.ok(moved({ file: rest }, held[held.length - 1]), 'a press held in the middle did not push the hopper');
+
+    if (device.hasTouch) {
+      // A swipe up the middle of the canvas, as a person scrolls a page: this page can scroll,
+      // but the swipe is the toy's.
+      assert.ok(layout.scrollHeight > layout.height, 'the page is too short to scroll: the swipe proves nothing');
+      const before = await page.evaluate(() => scrollY);
+      await pointer.down(await windowPoint(page, 400, 500));
+      for (let y = 450; y >= 100; y -= 50) await pointer.move(await windowPoint(page, 400, y));
+      await pointer.up();
+      await page.waitForTimeout(500);
+      assert.equal(await page.evaluate(() => scrollY), before, 'a swipe across the canvas scrolled the page');
+    }
+    assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+    await context.close();
+  });
+}
+
+// During a swing the program steps nothing, so it writes no page: the panel stands still for the
+// swing's three seconds, where otherwise it changes many times a second.
+async function swings(page) {
+  await page.evaluate(() => {
+    window.pages = [];
+    window.pageWatch?.disconnect();
+    window.pageWatch = new MutationObserver(() => window.pages.push(performance.now()));
+    window.pageWatch.observe(document.getElementById('panel'), { childList: true, subtree: true, characterData: true });
+  });
+  const start = await page.evaluate(() => performance.now());
+  await page.waitForTimeout(2500);
+  // Pages from half a second after the tap to two and a half: none during a swing, and at
+  // least one a second (the panel's slowest pace) while the hopper is stepped.
+  const pages = await page.evaluate((from) => window.pages.filter((t) => t > from + 500).length, start);
+  if (pages === 0) await page.waitForTimeout(3000);
+  return pages === 0;
+}
+
+test('on a phone, each zone ends on the same pixel of the window as on the desktop', async () => {
+  const { context, page, faults, pointer } = await openOn(Devices[0]);
+  // The last pixel of each pan zone and the first pixel of the push zone beside it.
+  const cases = [{ x: 99, swings: true }, { x: 100, swings: false }, { x: 700, swings: false }, { x: 701, swings: true }];
+  for (const c of cases) {
+    await pointer.down(await windowPoint(page, c.x, 300));
+    await pointer.up();
+    assert.equal(await swings(page), c.swings, `a tap on pixel ${c.x} of the window`);
+  }
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await context.close();
+});
