@@ -1,0 +1,192 @@
+// The page's own controls, used as a person with a finger, a mouse or the keyboard alone would:
+// every button does what its key or the mouse does, Tab and Enter reach them all, selecting text
+// leaves the toy alone, and a screen reader hears each changed value once.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { test } from 'node:test';
+
+import { atRest, browserSession, moved, openPage, panelRow, panelText, waitFor, watchCanvas,
+  workFolder } from './browser.mjs';
+
+const session = browserSession();
+const work = workFolder();
+
+async function openToy() {
+  const { page, faults } = await openPage(session.browser, session.url);
+  await waitFor(20, async () => (await panelText(page)).includes('BlurTransparencyDecay (P/p): '),
+    async () => `no panel; the page shows: ${await panelText(page)}`);
+  return { page, faults };
+}
+
+// Waits for panel row N to read other than Before, and returns what it reads.
+async function rowChange(page, n, before, what) {
+  let now;
+  await waitFor(10, async () => (now = await panelRow(page, n)) !== before,
+    async () => `row ${n} still reads '${before}' after ${what}`);
+  return now;
+}
+const valueOf = (row) => Number(row.split(': ')[1]);
+
+// Each key of the program, the button that does what it does, and the panel row it changes.
+const Keys = [
+  ['R', 'Raise frame rate', 6], ['r', 'Lower frame rate', 6],
+  ['+', 'Raise level of detail', 10], ['-', 'Lower level of detail', 10],
+  ['K', 'Raise leg stiffness', 12], ['k', 'Lower leg stiffness', 12],
+  ['B', 'Raise leg damping', 13], ['b', 'Lower leg damping', 13],
+  ['F', 'Raise push force', 14], ['f', 'Lower push force', 14],
+  ['M', 'Raise mass', 15], ['m', 'Lower mass', 15],
+  ['G', 'Raise gravity', 16], ['g', 'Lower gravity', 16],
+  ['O', 'Raise gravity offset', 17], ['o', 'Lower gravity offset', 17],
+  ['H', 'Raise horizontal push', 18], ['h', 'Lower horizontal push', 18],
+  ['S', 'Raise horizontal damping', 19], ['s', 'Lower horizontal damping', 19],
+  ['U', 'Raise trail length', 20], ['u', 'Lower trail length', 20],
+  ['Y', 'Raise trail opacity', 21], ['y', 'Lower trail opacity', 21],
+  ['P', 'Raise trail fade', 22], ['p', 'Lower trail fade', 22],
+  ['t', 'Floor picture', 9],
+];
+
+// A button by the start of its name: its words, then its key in brackets if it has one.
+const button = (page, name) => page.getByRole('button', { name: new RegExp(`^${name}( \\(|$)`) });
+
+test('every button changes its row of the panel exactly as its key does', async () => {
+  const { page, faults } = await openToy();
+  for (const [key, name, n] of Keys) {
+    const before = await panelRow(page, n);
+    await page.keyboard.press(key);
+    const byKey = await rowChange(page, n, before, `the key ${key}`);
+    await button(page, name).click();
+    const byButton = await rowChange(page, n, byKey, `the button '${name}'`);
+    // A switch turns back; a value moves by the key's step again.
+    const expected = key === 't' ? valueOf(before) : 2 * valueOf(byKey) - valueOf(before);
+    assert.ok(Math.abs(valueOf(byButton) - expected) < 1e-9,
+      `'${name}' took row ${n} from '${byKey}' to '${byButton}'; the key ${key} took it from '${before}' to '${byKey}'`);
+  }
+
+  // The panel's switch: the short panel, then the full one again.
+  await page.keyboard.press('i');
+  await waitFor(10, async () => (await panelText(page)).trimEnd() === 'Tromplet\n\nToggle this display (i): 0',
+    async () => `after i the panel reads ${JSON.stringify(await panelText(page))}`);
+  await button(page, 'Status panel').click();
+  await waitFor(10, async () => (await panelText(page)).includes('BlurTransparencyDecay (P/p): '),
+    async () => `the status panel button did not bring the full panel back: ${JSON.stringify(await panelText(page))}`);
+
+  // The swings: left and then right brings the camera back where it was. The hopper may have
+  // drifted meanwhile, so the floor's near edge, below it, is what is compared.
+  const rest = await atRest(page, join(work, 'swing-rest'));
+  const swing = async (name, shot) => {
+    await button(page, name).click();
+    // A swing takes three seconds; the picture is compared once it stands still again.
+    await page.waitForTimeout(3000);
+    return atRest(page, join(work, shot));
+  };
+  const nearEdge = (file) => ({ file: `${file}[800x70+0+530]` });
+  const left = await swing('Swing left', 'swing-left');
+  assert.ok(moved(nearEdge(rest), nearEdge(left)), 'Swing left did not swing the camera');
+  const back = await swing('Swing right', 'swing-back');
+  assert.ok(!moved(nearEdge(rest), nearEdge(back)), 'Swing right after Swing left did not bring the camera back');
+
+  // The push, held while the button is held down.
+  const box = await button(page, 'Push').boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  const held = await watchCanvas(page, join(work, 'push-button'), 3, (s) => moved({ file: back }, s[s.length - 1]));
+  await page.mouse.up();
+  assert.ok(moved({ file: back }, held[held.length - 1]), 'holding Push did not push the hopper');
+
+  // Quit ends the program as q does.
+  await button(page, 'Quit').click();
+  await page.locator('#stopped').waitFor({ state: 'visible', timeout: 10000 });
+  assert.equal(await button(page, 'Quit').isDisabled(), true, 'the buttons still act after the end');
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
+
+test('with the keyboard alone: Tab reaches every control, Enter and Space work them', async () => {
+  const { page, faults } = await openToy();
+  await waitFor(10, async () => !(await button(page, 'Quit').isDisabled()), async () => 'the buttons stay off');
+  // Tab from the top of the page through to the last control.
+  const visited = [];
+  for (let i = 0; i < 60; i++) {
+    await page.keyboard.press('Tab');
+    const name = await page.evaluate(() => document.activeElement?.getAttribute('aria-label') ||
+      document.activeElement?.textContent);
+    visited.push(name);
+    if (/^Quit/.test(name)) break;
+  }
+  const controls = await page.locator('#controls button').evaluateAll((all) =>
+    all.map((b) => b.getAttribute('aria-label') || b.textContent));
+  assert.equal(controls.length, 32, `the controls: ${JSON.stringify(controls)}`);
+  assert.deepEqual(visited.filter((name) => controls.includes(name)), controls, 'Tab visits every control in order');
+
+  // Back to the stiffness: Enter raises it, Space too, and Space on the lower button lowers it.
+  while (!/^Raise leg stiffness/.test(await page.evaluate(() => document.activeElement.getAttribute('aria-label')))) {
+    await page.keyboard.press('Shift+Tab');
+  }
+  await page.keyboard.press('Enter');
+  let row = await rowChange(page, 12, '   Stiffness (K/k): 250.000000', 'Enter');
+  assert.equal(row, '   Stiffness (K/k): 251.000000');
+  await page.keyboard.press('Space');
+  row = await rowChange(page, 12, row, 'Space');
+  assert.equal(row, '   Stiffness (K/k): 252.000000');
+  await page.keyboard.press('Shift+Tab');
+  await page.keyboard.press('Space');
+  assert.equal(await rowChange(page, 12, row, 'Space on the lower button'), '   Stiffness (K/k): 251.000000');
+
+  // Push, held with the space bar.
+  const rest = await atRest(page, join(work, 'keyboard-rest'));
+  await button(page, 'Push').focus();
+  await page.keyboard.down(' ');
+  const held = await watchCanvas(page, join(work, 'keyboard-push'), 3, (s) => moved({ file: rest }, s[s.length - 1]));
+  await page.keyboard.up(' ');
+  assert.ok(moved({ file: rest }, held[held.length - 1]), 'holding Space on Push did not push the hopper');
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
+
+test('selecting the panel\'s text with the mouse leaves the picture alone', async () => {
+  const { page, faults } = await openToy();
+  const rest = await atRest(page, join(work, 'select-rest'));
+  const panel = await page.locator('#panel').boundingBox();
+  await page.mouse.move(panel.x + 10, panel.y + 10);
+  await page.mouse.down();
+  for (let i = 1; i <= 10; i++) await page.mouse.move(panel.x + 10 + i * 20, panel.y + 10 + i * 25);
+  await page.mouse.up();
+  assert.match(await page.evaluate(() => String(getSelection())), /Tromplet/, 'the drag selected no text');
+  await page.waitForTimeout(2000);
+  const after = join(work, 'select-after.png');
+  await page.locator('#canvas').screenshot({ path: after });
+  assert.ok(!moved({ file: rest }, { file: after }), 'selecting text moved the picture');
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
+
+test('a screen reader hears a changed value once, and the canvas has a text alternative', async () => {
+  const { page, faults } = await openToy();
+  const canvas = page.locator('#canvas');
+  assert.equal(await canvas.getAttribute('role'), 'img');
+  assert.match(await canvas.getAttribute('aria-label'), /hopper/);
+  // The panel is not live: its running rows would be read out many times a second.
+  assert.equal(await page.locator('#panel').getAttribute('aria-live'), null);
+  await page.evaluate(() => {
+    window.heard = [];
+    const region = document.querySelector('[aria-live="polite"]');
+    new MutationObserver(() => { if (region.textContent) window.heard.push(region.textContent); })
+      .observe(region, { childList: true, subtree: true, characterData: true });
+  });
+  const cases = [
+    { act: () => page.keyboard.press('K'), says: 'Stiffness 251' },
+    { act: () => button(page, 'Lower mass').click(), says: 'Mass 0.9' },
+    { act: () => page.keyboard.press('t'), says: 'Floor picture off' },
+  ];
+  for (const c of cases) {
+    await page.evaluate(() => { window.heard = []; });
+    await c.act();
+    await waitFor(10, async () => (await page.evaluate(() => window.heard)).length > 0,
+      async () => `nothing was said for '${c.says}'`);
+    // Time for any repeat to come.
+    await page.waitForTimeout(1500);
+    assert.deepEqual(await page.evaluate(() => window.heard), [c.says]);
+  }
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
