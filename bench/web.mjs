@@ -1,6 +1,8 @@
 // The web edition in headless Chromium at the default settings, measured as a person would see it:
 //  - frames drawn a second over 10 s (the program asks for 60);
 //  - the time from navigation to the first frame with its panel beside it;
+//  - both on a desktop screen (1300 by 1000) and a phone's (390 by 844, touch, 3 device pixels
+//    to the CSS pixel), where the canvas is shown at less than half its size;
 //  - the weight of the site, everything included.
 // Usage: TROMPLET_SITE=build-web/site node bench/web.mjs [ROUNDS]
 import { readdirSync, statSync } from 'node:fs';
@@ -9,8 +11,17 @@ import { join } from 'node:path';
 import { launch, openPage, Site, startServer } from '../tests/web/browser.mjs';
 
 const rounds = Number(process.argv[2] || 3);
-// Last, one round with the panel switched off (i), to show what the panel's text costs the page.
-const plans = [...Array(rounds).fill(false), true];
+const Layouts = {
+  desktop: { viewport: { width: 1300, height: 1000 } },
+  phone: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+};
+// The layouts take turns, so that a busy spell of the machine falls on both. Last, one round on
+// the desktop with the panel switched off (i), to show what the panel's text costs the page.
+const plans = [];
+for (let round = 0; round < rounds; round++) {
+  plans.push({ layout: 'desktop' }, { layout: 'phone' });
+}
+plans.push({ layout: 'desktop', panelOff: true });
 
 // Counts the frames the program draws (each begins by clearing the canvas) and notes when the
 // first one and the first panel text arrived, in milliseconds from navigation.
@@ -40,11 +51,11 @@ function siteBytes(folder) {
 
 const browser = await launch();
 const { server, url } = await startServer();
-const fps = [];
-const firsts = [];
+const fps = { desktop: [], phone: [] };
+const firsts = { desktop: [], phone: [] };
 let panelOffFps = null;
-for (const [round, panelOff] of plans.entries()) {
-  const context = await browser.newContext();
+for (const [round, { layout, panelOff }] of plans.entries()) {
+  const context = await browser.newContext(Layouts[layout]);
   await context.addInitScript(instrument);
   const { page, faults } = await openPage(context, url);
   await page.waitForFunction(() => window.benchFirstFrame !== null && window.benchFirstPanel !== null,
@@ -61,8 +72,8 @@ for (const [round, panelOff] of plans.entries()) {
   if (panelOff) {
     panelOffFps = counted;
   } else {
-    fps.push(counted);
-    firsts.push(first);
+    fps[layout].push(counted);
+    firsts[layout].push(first);
   }
   if (faults.length) console.log(`round ${round + 1}: ${faults.join('; ')}`);
   await context.close();
@@ -71,9 +82,19 @@ await browser.close();
 server.close();
 
 const list = (values, digits) => values.map((v) => v.toFixed(digits)).join(', ');
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const bytes = siteBytes(Site);
-console.log(`frames a second over 10 s, round by round: ${list(fps, 1)} (at least 58 of 60 asked)`);
+for (const layout of Object.keys(Layouts)) {
+  console.log(`${layout}: frames a second over 10 s, round by round: ${list(fps[layout], 1)} ` +
+    '(at least 58 of 60 asked)');
+  console.log(`${layout}: navigation to the first frame with its panel, round by round: ` +
+    `${list(firsts[layout], 0)} ms (at most 1500)`);
+}
+console.log('(the first desktop round starts the browser cold)');
+// The phone's figures against the desktop's: medians, so that the cold round counts for little.
+const fpsRatio = median(fps.phone) / median(fps.desktop);
+const firstRatio = median(firsts.phone) / median(firsts.desktop);
+console.log(`phone against desktop, medians: frames a second ${(100 * fpsRatio).toFixed(0)} %, ` +
+  `time to the first frame ${(100 * firstRatio).toFixed(0)} % (within 10 %: at least 90 % and at most 110 %)`);
 console.log(`the same with the panel switched off (i): ${panelOffFps.toFixed(1)}`);
-console.log(`navigation to the first frame with its panel, round by round: ${list(firsts, 0)} ms ` +
-  '(at most 1500; the first round starts the browser cold)');
 console.log(`site: ${bytes} bytes, ${(bytes / 1024).toFixed(0)} KiB (at most 1024 KiB)`);
