@@ -184,7 +184,7 @@ inline std::string KeyPair(const TuningEntry &Entry)
     return std::string(1, Entry.Raise) + "/" + Entry.Lower;
 }
 
-// What the program and its launcher print for --help after their own lines.
+// What the launcher and script/run print for --help after their own lines.
 inline std::string HelpText()
 {
     std::string Text = "Keys in the graphics window. " + std::string(KeysRule()) + "\n";
