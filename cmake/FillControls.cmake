@@ -5,3 +5,6 @@
 file(READ ${CONTROLS} TROMPLET_CONTROLS)
 string(STRIP "${TROMPLET_CONTROLS}" TROMPLET_CONTROLS)
 configure_file(${INPUT} ${OUTPUT} @ONLY)
+# configure_file leaves an unchanged output as it was; the build must see it made, or it makes it
+# again at every build.
+file(TOUCH ${OUTPUT})
