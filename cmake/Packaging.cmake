@@ -23,7 +23,8 @@ endfunction()
 set(TROMPLET_MAINTAINER "The Tromplet developers <tromplet@example.org>"
   CACHE STRING "Who answers for the Debian package: Name <address>")
 set(docs ${CMAKE_BINARY_DIR}/packaging)
-configure_file(packaging/tromplet.6.in ${docs}/tromplet.6 @ONLY)
+# Its KEYS and MOUSE sections come from the one list of the controls.
+tromplet_fill_controls(manual packaging/tromplet.6.in ${docs}/tromplet.6)
 # A Debian package made by its upstream has one changelog, changelog.gz, in Debian's own format;
 # this one points at the project's CHANGELOG.md. Its date honours SOURCE_DATE_EPOCH.
 string(TIMESTAMP TROMPLET_PACKAGE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)

@@ -4,17 +4,12 @@
 
 #include "camera/Pan.h"
 #include "state/State.h"
+#include "ui/MouseZones.h"
 
 // The regions are fixed pixels of the window the program opens; they do not follow a resized
-// window. A drag needs wider pan zones than a press, so that steering toward a side does not
-// swing the camera by accident, and narrower push bands, so that the middle keeps the side it
-// has. Each zone is symmetric about the window's middle.
+// window. Each zone is symmetric about the window's middle.
 
 namespace {
-
-constexpr int PressPanZone = 100;
-constexpr int DragPanZone = 125;
-constexpr int DragPushBand = 240;
 
 // Any mouse event is a sign of life and holds off the autopilot, even during a pan.
 void NoteInteraction()
@@ -50,8 +45,7 @@ void Mouse(int button, int state, int MouseX, int MouseY)
         PanFromTheMouse(PanRight);
     } else {
         ForceOn = 1;
-        // The line between top and bottom lies 240 pixels above the bottom edge, not midway.
-        VerticalTouch = WindowHeight - MouseY > 240 ? Top : Bottom;
+        VerticalTouch = WindowHeight - MouseY > PushLine ? Top : Bottom;
         HorizontalTouch = MouseX > WindowWidth / 2 ? Right : Left;
     }
 }

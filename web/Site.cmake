@@ -44,3 +44,19 @@ target_link_options(step_timing PRIVATE "SHELL:-s ENVIRONMENT=node")
 set_target_properties(step_timing PROPERTIES EXCLUDE_FROM_ALL ON)
 
 include(${CMAKE_SOURCE_DIR}/tests/web/Scenes.cmake)
+
+# The keys and mouse zones for the page's guide (controls.js), written by the same small program
+# that writes the desktop's --help text, built for this machine.
+set(TROMPLET_WRITE_CONTROLS ${CMAKE_BINARY_DIR}/write_controls_host)
+add_custom_command(OUTPUT ${TROMPLET_WRITE_CONTROLS}
+  COMMAND ${TROMPLET_HOST_CXX} -std=c++17 -O2 -I${CMAKE_SOURCE_DIR} -MMD -MF
+          ${TROMPLET_WRITE_CONTROLS}.d ${CMAKE_SOURCE_DIR}/tools/WriteControls.cpp
+          -o ${TROMPLET_WRITE_CONTROLS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/WriteControls.cpp
+  DEPFILE ${TROMPLET_WRITE_CONTROLS}.d
+  COMMENT "Building the writer of the controls for this machine")
+add_custom_command(OUTPUT ${TROMPLET_SITE}/controls.js
+  COMMAND ${TROMPLET_WRITE_CONTROLS} page ${TROMPLET_SITE}/controls.js
+  DEPENDS ${TROMPLET_WRITE_CONTROLS})
+add_custom_target(controls_js DEPENDS ${TROMPLET_SITE}/controls.js)
+add_dependencies(tromplet controls_js)

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Checks on the Debian package as a user's system would see it, without installing it: each
 # check unpacks the package into a fresh folder of its own.
-# Usage: package_test.sh CHECK PACKAGE.deb [VERSION]
+# Usage: package_test.sh CHECK PACKAGE.deb [VERSION [WRITE_CONTROLS]]
 #   lintian   Debian's own checker finds no error
 #   desktop   the menu entry is valid, runs the launcher in a terminal, and has its icons
 #   manual    the manual page renders at 80 columns without a warning and has its sections
-#   launcher  --help and --version answer without a display; other arguments reach the program
+#   launcher  --help and --version answer without a display; other arguments reach the program.
+#             --help shows the keys, mouse and exit text that WRITE_CONTROLS (the build's
+#             write_controls) writes
 set -euo pipefail
-check=$1 deb=$2 version=${3:-}
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+check=$1 deb=$2 version=${3:-} write_controls=${4:-}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -78,8 +79,9 @@ case $check in
     [ "$out" = "tromplet $version" ] || fail "--version printed '$out', expected 'tromplet $version'"
     out=$("$launcher" --help 2>&1) || fail "--help ended with status $?: $out"
     [[ $out == "Usage: tromplet "* ]] || fail "--help does not start with its usage line: $out"
-    [[ $out == *"$(cat "$source_dir/tools/controls.txt")"* ]] ||
-      fail "--help lacks the keys, mouse and exit text of tools/controls.txt: $out"
+    controls=$("$write_controls" help) || fail "'$write_controls help' ended with status $?"
+    [[ $out == *"$controls"* ]] ||
+      fail "--help lacks the keys, mouse and exit text that write_controls writes: $out"
     [[ $out == *"$root/usr/share/tromplet/dragoncc.ppm"* ]] ||
       fail "--help does not name the installed picture $root/usr/share/tromplet/dragoncc.ppm: $out"
     # Anything else goes to the program, whose toolkit takes -display.

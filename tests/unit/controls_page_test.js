@@ -1,0 +1,43 @@
+// controls.js, the web page's list of the controls, read as a browser reads a plain script: it
+// must define the one global the page's code reads and say what the --help text says.
+// Usage: node controls_page_test.js WRITE_CONTROLS
+'use strict';
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const vm = require('node:vm');
+
+const writer = process.argv[2];
+const script = execFileSync(writer, ['page'], { encoding: 'utf8' });
+const help = execFileSync(writer, ['help'], { encoding: 'utf8' });
+
+const page = vm.createContext({});
+vm.runInContext(script, page, { filename: 'controls.js' });
+assert.deepEqual(Object.keys(page), ['TrompletControls'], 'the script defines one global');
+const controls = page.TrompletControls;
+
+// The help's first paragraph names the keys, one line a key or a pair, in the list's order.
+const [keysParagraph, mouseParagraph] = help.split('\n\n');
+const helpKeys = keysParagraph.split('\n').slice(1).map((line) => line.trim().split(/\s+/)[0]);
+const pageKeys = [
+  ...controls.tuning.map((entry) => `${entry.raise}/${entry.lower}`),
+  ...controls.switches.map((entry) => entry.key),
+  controls.quit.key,
+];
+assert.deepEqual(pageKeys, helpKeys, 'the page and --help name the same keys in the same order');
+
+for (const entry of controls.tuning) {
+  for (const field of ['what', 'step', 'row']) {
+    assert.ok(typeof entry[field] === 'string' && entry[field] !== '', `${entry.raise}: ${field}`);
+  }
+  assert.equal(typeof entry.note, 'string');
+  assert.ok(Number.isFinite(Number(entry.step)), `${entry.raise}: step ${entry.step} is a number`);
+}
+
+// Quotes and all, the guide's mouse text is the help's, which is only wrapped differently.
+const flatMouse = mouseParagraph.replace(/\s+/g, ' ').trim();
+assert.ok(flatMouse.endsWith(` ${controls.guide.mouse}`),
+  `the guide's mouse text '${controls.guide.mouse}' is not the end of --help's '${flatMouse}'`);
+for (const zone of Object.values(controls.mouse)) {
+  assert.ok(controls.guide.mouse.includes(` ${zone} `), `the guide never says ${zone}`);
+}
+console.log('controls.js: ok');

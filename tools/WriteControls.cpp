@@ -1,0 +1,44 @@
+// Writes the keys and the mouse zones in the form one reader needs, from the one list of them
+// (ui/Controls.def, ui/MouseZones.h): the build runs it for the launcher, the manual page and the
+// web page, and script/run for its --help.
+//
+// Usage: write_controls help|manual|page [OUTPUT]
+//   help    the keys, mouse and exit text that --help prints
+//   manual  the manual page's KEYS and MOUSE sections, in roff
+//   page    controls.js, the script that gives the web page the list
+// Without OUTPUT it writes to standard output.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "tools/ControlsText.h"
+
+int main(int argc, char **argv)
+{
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: write_controls help|manual|page [OUTPUT]\n");
+        return 2;
+    }
+    std::string Text;
+    if (std::strcmp(argv[1], "help") == 0) {
+        Text = Controls::HelpText();
+    } else if (std::strcmp(argv[1], "manual") == 0) {
+        Text = Controls::ManualSections();
+    } else if (std::strcmp(argv[1], "page") == 0) {
+        Text = Controls::PageScript();
+    } else {
+        std::fprintf(stderr, "write_controls: no form named %s (help, manual or page)\n", argv[1]);
+        return 2;
+    }
+    std::FILE *Out = argc == 3 ? std::fopen(argv[2], "w") : stdout;
+    if (Out == nullptr) {
+        std::perror(argv[2]);
+        return 1;
+    }
+    const bool Written = std::fputs(Text.c_str(), Out) >= 0;
+    if ((Out != stdout ? std::fclose(Out) : std::fflush(Out)) != 0 || !Written) {
+        std::perror(argc == 3 ? argv[2] : "standard output");
+        return 1;
+    }
+    return 0;
+}
