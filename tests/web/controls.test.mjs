@@ -29,7 +29,7 @@ const valueOf = (row) => Number(row.split(': ')[1]);
 
 // Each key of the program, the button that does what it does, and the panel row it changes.
 const Keys = [
-  ['R', 'Raise frame rate', 6], ['r', 'Lower frame rate', 6],
+  ['R', 'Raise target frame rate', 6], ['r', 'Lower target frame rate', 6],
   ['+', 'Raise level of detail', 10], ['-', 'Lower level of detail', 10],
   ['K', 'Raise leg stiffness', 12], ['k', 'Lower leg stiffness', 12],
   ['B', 'Raise leg damping', 13], ['b', 'Lower leg damping', 13],
