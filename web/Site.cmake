@@ -32,9 +32,13 @@ set_property(TARGET tromplet APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/platform/web/WebGl.js ${CMAKE_SOURCE_DIR}/platform/web/WebPage.js
   ${CMAKE_SOURCE_DIR}/platform/web/WebToolkit.js ${FLOOR_PICTURE})
 
-# The page around it.
-foreach(page index.html page.js panel.js style.css)
+# The page around it, with what makes it an app to install: its manifest and icons.
+foreach(page index.html page.js panel.js style.css manifest.webmanifest)
   configure_file(${CMAKE_SOURCE_DIR}/web/${page} ${TROMPLET_SITE}/${page} COPYONLY)
+endforeach()
+foreach(size 48 256)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/icons/tromplet-${size}.png
+    ${TROMPLET_SITE}/icons/tromplet-${size}.png COPYONLY)
 endforeach()
 
 # The simulation step timed as WebAssembly, run with Node.js by bench/web.sh beside the native one.
