@@ -32,10 +32,34 @@ set_property(TARGET tromplet APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/platform/web/WebGl.js ${CMAKE_SOURCE_DIR}/platform/web/WebPage.js
   ${CMAKE_SOURCE_DIR}/platform/web/WebToolkit.js ${FLOOR_PICTURE})
 
-# The page around it.
-foreach(page index.html page.js panel.js buttons.js announce.js style.css)
+# The page around it, with what makes it an app to install: its manifest and icons, and the
+# script that registers the worker which keeps the site for offline starts.
+foreach(page index.html page.js panel.js buttons.js announce.js style.css offline.js
+             manifest.webmanifest)
   configure_file(${CMAKE_SOURCE_DIR}/web/${page} ${TROMPLET_SITE}/${page} COPYONLY)
 endforeach()
+foreach(size 48 256)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/icons/tromplet-${size}.png
+    ${TROMPLET_SITE}/icons/tromplet-${size}.png COPYONLY)
+endforeach()
+
+# The worker lists and hashes whatever is in the site when it is written, so it runs at every
+# build (it is quick, and leaves sw.js untouched when nothing changed) and after every other
+# target of the build: the program, and anything else that puts a file in the site.
+add_custom_target(site_worker ALL
+  COMMAND ${CMAKE_COMMAND} -DSITE=${TROMPLET_SITE} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js
+          -P ${CMAKE_SOURCE_DIR}/web/WriteWorker.cmake
+  COMMENT "Writing the site's offline worker")
+function(tromplet_site_worker_last)
+  get_property(targets DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(excluded ${target} EXCLUDE_FROM_ALL)
+    if(NOT target STREQUAL site_worker AND NOT excluded)
+      add_dependencies(site_worker ${target})
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL tromplet_site_worker_last)
 
 # The simulation step timed as WebAssembly, run with Node.js by bench/web.sh beside the native one.
 add_executable(step_timing ${CMAKE_SOURCE_DIR}/bench/StepTiming.cpp)

@@ -13,6 +13,7 @@ const Types = {
   '.wasm': 'application/wasm',
   '.ppm': 'image/x-portable-pixmap',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 export function serve(root, port, host = '127.0.0.1') {

@@ -1,0 +1,14 @@
+// Lets the browser keep the site (sw.js) so that the toy starts again without the network.
+(function () {
+  'use strict';
+  // A page opened from the disk, or a browser without workers, runs the toy as before.
+  if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;
+  // After the page has loaded, so that the worker's copy of the site does not slow the first
+  // download of the program.
+  window.addEventListener('load', function () {
+    // A worker the browser refuses (a private window, a host without sw.js, a page served over
+    // plain http from another host than this machine) costs only the offline start; the page
+    // says nothing about it, since the toy itself runs.
+    navigator.serviceWorker.register('sw.js').catch(function () {});
+  });
+})();
