@@ -1,6 +1,7 @@
 // The command line. The program has no options of its own; the window toolkit's (freeglut's) are
-// let through for it to take. Anything else is refused here, before the toolkit starts: it would
-// take an unknown word without a word, or first fail for want of a display.
+// let through for it to take. Anything else is refused here, before the toolkit starts: it passes
+// over a word it does not know in silence, and without a display it fails before it looks at the
+// words at all.
 #pragma once
 
 #include <optional>
