@@ -62,10 +62,9 @@ case $check in
     need identify
     entry="$root/usr/share/applications/tromplet.desktop"
     [ -f "$entry" ] || fail "no menu entry at /usr/share/applications/tromplet.desktop"
-    # Hints (such as an entry in two main categories, which is meant) pass; errors and warnings
-    # do not.
+    # Not even a hint: one in two main categories would show the entry in two menus.
     report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
-    if grep -E ': (error|warning):' <<<"$report"; then fail "desktop-file-validate complained (above)"; fi
+    [ -z "$report" ] || fail "desktop-file-validate: $report"
     for line in Exec=tromplet Icon=tromplet Terminal=true 'Categories=Game;Simulation;'; do
       grep -qxF "$line" "$entry" || fail "the menu entry has no line '$line': $(cat "$entry")"
     done
@@ -92,8 +91,9 @@ case $check in
       # shows another figure. Another librsvg may smooth edges otherwise: 1 % of pixels may differ.
       rsvg-convert --width "$size" --height "$size" --format png --output "$root/drawn.png" "$svg"
       differing=$(compare -metric AE -fuzz 10% "$icon" "$root/drawn.png" null: 2>&1) || true
-      [[ $differing =~ ^[0-9]+$ ]] && [ "$differing" -le $((size * size / 100)) ] ||
+      if ! [[ $differing =~ ^[0-9]+$ ]] || [ "$differing" -gt $((size * size / 100)) ]; then
         fail "${icon#"$root"} is not the SVG's drawing at $size pixels: $differing pixels differ; run packaging/make-icons.sh"
+      fi
     done
     ;;
 
