@@ -96,6 +96,9 @@ test('the visit after a new build runs the new files, and keeps them in place of
     assert.ok(id, 'no build id in sw.js');
     writeFileSync(join(folder, 'sw.js'), worker.replace(id, [...id].reverse().join('')));
     appendFileSync(join(folder, 'page.js'), "\ndocument.documentElement.dataset.build = 'new';\n");
+    // The browser looks for a new worker on its own schedule (Chromium's look after a reload comes
+    // or not by timing); here it is asked to look now, as it would on a later visit.
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
 
     await page.reload();
     await fullPanel(page);
