@@ -9,6 +9,20 @@
     // A worker the browser refuses (a private window, a host without sw.js, a page served over
     // plain http from another host than this machine) costs only the offline start; the page
     // says nothing about it, since the toy itself runs.
-    navigator.serviceWorker.register('sw.js').catch(function () {});
+    navigator.serviceWorker.register('sw.js').then(function (registration) {
+      // A new build's worker is asked to take over once it has kept its files (sw.js says why).
+      function takeOver() {
+        if (registration.waiting) registration.waiting.postMessage('take over');
+      }
+      takeOver();
+      registration.addEventListener('updatefound', function () {
+        var worker = registration.installing;
+        if (worker) {
+          worker.addEventListener('statechange', function () {
+            if (worker.state === 'installed') takeOver();
+          });
+        }
+      });
+    }).catch(function () {});
   });
 })();

@@ -22,6 +22,14 @@ self.addEventListener('install', (event) => {
     .then(() => self.skipWaiting()));
 });
 
+// A page that finds this build installed but still waiting asks it to take over. skipWaiting() at
+// install is not always enough: Chromium gives up on the change when a page's request reaches the
+// old worker at the moment it would hand over, and leaves the new one waiting until every page of
+// the site is closed.
+self.addEventListener('message', (event) => {
+  if (event.data === 'take over') event.waitUntil(self.skipWaiting());
+});
+
 // No clients.claim(): a page that was open while its worker installed has fetched its files
 // already, and the kept copy is for its next start.
 self.addEventListener('activate', (event) => {

@@ -79,10 +79,7 @@ test('after one visit the toy starts with the server gone', async () => {
   }
 });
 
-// Skipped until it holds: in fresh-clone runs Chromium sometimes made no look for the new worker
-// after the reload, and once kept both builds' caches for 30 s after it was asked to look. The
-// site's answer to a new build is unproven while this is so.
-test.skip('the visit after a new build runs the new files, and keeps them in place of the old', async () => {
+test('the visit after a new build runs the new files, and keeps them in place of the old', async () => {
   const site = await servedCopy('new-build');
   const folder = join(work, 'new-build', 'site');
   const context = await browser.newContext();
@@ -110,7 +107,11 @@ test.skip('the visit after a new build runs the new files, and keeps them in pla
     await waitFor(30, async () => {
       const kept = await keptCaches(page);
       return kept.length === 1 && kept[0] !== first[0];
-    }, async () => `kept after the new build: ${JSON.stringify(await keptCaches(page))}, before: ${first}`);
+    }, async () => `kept after the new build: ${JSON.stringify(await keptCaches(page))}, before: ${first}; ` +
+      `the workers: ${await page.evaluate(async () => {
+        const { installing, waiting, active } = await navigator.serviceWorker.getRegistration();
+        return JSON.stringify({ installing: installing?.state, waiting: waiting?.state, active: active?.state });
+      })}`);
 
     await site.stop();
     await page.reload();
