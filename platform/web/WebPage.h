@@ -11,4 +11,10 @@ void WebPageWatchVisibility();
 
 // Defined by the program (Clock.cpp), called by the page: Hidden is 1 while the page is hidden.
 void WebPageVisibilityChanged(int Hidden);
+// The page's time controls (Module._WebClockPause and so on): Paused 1 stops the toy's time and
+// 0 lets it run again; a step pauses and lets it run Milliseconds of its own more; Speed is the
+// fraction of real time it runs at.
+void WebClockPause(int Paused);
+void WebClockStep(double Milliseconds);
+void WebClockSpeed(double Speed);
 }
