@@ -1,5 +1,5 @@
-// Start-up: the shared state, the window, the fixed graphics state, the clock and the callbacks,
-// then the toolkit's event loop for good.
+// Start-up: the command line, the shared state, the window, the fixed graphics state, the clock
+// and the callbacks, then the toolkit's event loop for good.
 #include <GL/glut.h>
 
 #include <cstdio>
@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "app/Loop.h"
+#include "app/Options.h"
 #include "platform/Clock.h"
 #include "render/Frame.h"
 #include "render/Window.h"
@@ -16,6 +17,13 @@
 
 int main(int argc, char **argv)
 {
+    // Before the banner and before the toolkit looks for a display: a mistyped option should be
+    // all that is said, and said even where there is no display.
+    if (const auto Error = OptionsError(argc, argv)) {
+        std::fprintf(stderr, "%s\n", Error->c_str());
+        return 2;
+    }
+
     std::printf("OpenGL Version 1.1\n");
     std::fflush(stdout);
 

@@ -38,6 +38,11 @@ constexpr const char *ColourEscape[16] = {
 };
 
 constexpr char ResetColours[] = "\x1b[0m";
+// The foreground colours were chosen for a black console, and a terminal's own background may be
+// white: the page paints its own. Only the foreground changes within a page, so one background
+// at the start lasts to its end, and a terminal that erases with the current background (xterm
+// and most others) paints each row black to the right edge as the row's end is wiped.
+constexpr char BlackBackground[] = "\x1b[40m";
 constexpr char CursorHome[] = "\x1b[H";
 constexpr char EraseToEndOfLine[] = "\x1b[K";
 constexpr char EraseBelow[] = "\x1b[J";
@@ -97,6 +102,10 @@ void Append(const char *Text)
 void ClosePage()
 {
     if (PageOpen) {
+        // The rest of the screen is wiped in the terminal's own colours, and whatever comes
+        // after the page (an error on standard error, the shell should the program be killed)
+        // is written in them too.
+        Append(ResetColours);
         Append(EraseBelow);
         PageOpen = false;
     }
@@ -156,7 +165,9 @@ void clrscr()
         PageLength = 0;
         PageHeld = false;
     }
+    RestoreColoursWhenTheProcessEnds();
     Append(CursorHome);
+    Append(BlackBackground);
     PageOpen = true;
 }
 

@@ -6,7 +6,10 @@
 
 #include <cstdint>
 
-// Starts a new page: what is written up to the next ConsoleFlush replaces the whole screen.
+// Starts a new page: what is written up to the next ConsoleFlush replaces the whole screen. The
+// page's text stands on black whatever the terminal's own colours, and so does the rest of each
+// row it ends, in a terminal that erases with the current background (xterm and most others); the
+// screen below the page, and what is written after it, keep the terminal's own colours.
 void clrscr();
 
 // Sets the colour of the text written after it: 0 black, 1 blue, 2 green, 3 cyan, 4 red,

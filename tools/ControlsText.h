@@ -206,8 +206,10 @@ inline std::string HelpText()
         Text += Wrap(Paragraph, "  ");
     }
 
-    Text += "\nExit status: 0 after " + std::string(1, Quit().Key) +
-            "; 1 when a quadric error stops the drawing or there is no display.\n";
+    Text += "\n" + Wrap("Exit status: 0 after " + std::string(1, Quit().Key) +
+                            "; 1 when a quadric error stops the drawing or there is no display; 2 "
+                            "for an unknown option or a stray argument.",
+                        "");
     return Text;
 }
 

@@ -1,7 +1,8 @@
 // The status panel as a terminal shows it. The program sends pages of text with the few ANSI
-// escapes it uses: cursor home, erase to the end of the line, erase below, and a foreground colour
-// (the 16 classic PC colours, bright ones as 90 to 97). This keeps a small screen of cells and
-// draws it as coloured text.
+// escapes it uses: cursor home, erase to the end of the line, erase below, a foreground colour
+// (the 16 classic PC colours, bright ones as 90 to 97), a black background and reset. This keeps a
+// small screen of cells and draws it as coloured text. The background is left to the panel's box,
+// which is black already, so every code this does not draw is passed over.
 (function (root) {
   'use strict';
 

@@ -46,11 +46,13 @@ wait_for() {
   done
 }
 
-# start_program PROGRAM [FOLDER]: runs PROGRAM in FOLDER (default: a fresh empty folder) inside an
-# 80-column tmux pane; standard error goes to $E2E_WORK/err.txt, the exit status to
-# $E2E_WORK/status once it ends. Waits for the window.
+# start_program PROGRAM [FOLDER [ARGUMENT...]]: runs PROGRAM with the ARGUMENTs in FOLDER (default:
+# a fresh empty folder) inside an 80-column tmux pane; standard error goes to $E2E_WORK/err.txt,
+# the exit status to $E2E_WORK/status once it ends. Waits for the window.
 start_program() {
-  local program=$1 folder=${2:-$E2E_WORK/run}
+  local program=$1 folder=${2:-$E2E_WORK/run} arguments=""
+  shift $(($# < 2 ? $# : 2))
+  [ $# -eq 0 ] || arguments=$(printf ' %q' "$@")
   # The program runs in another folder, so a relative path would name nothing there.
   [[ "$program" == /* ]] || program="$PWD/$program"
   mkdir -p "$folder"
@@ -69,7 +71,7 @@ start_program() {
   # writes is also recorded in $E2E_WORK/bytes. The line is sent only once the pane has turned
   # its echo off: sent sooner, on a busy machine, it is echoed ahead of the program's output.
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x 80 -y 30 \
-    "stty -echo; : >'$E2E_WORK/ready'; read _; stty echo; cd '$folder' && DISPLAY='$DISPLAY' $record '$program' 2>'$E2E_WORK/err.txt'; echo \$? >'$E2E_WORK/status'; echo after-exit; sleep 600"
+    "stty -echo; : >'$E2E_WORK/ready'; read _; stty echo; cd '$folder' && DISPLAY='$DISPLAY' $record '$program'$arguments 2>'$E2E_WORK/err.txt'; echo \$? >'$E2E_WORK/status'; echo after-exit; sleep 600"
   tmux -L "$E2E_SOCKET" pipe-pane -t e2e -o "cat >>'$E2E_WORK/bytes'"
   wait_for 30 test -e "$E2E_WORK/ready" || fail "the pane did not start"
   tmux -L "$E2E_SOCKET" send-keys -t e2e Enter

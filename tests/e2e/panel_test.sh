@@ -11,6 +11,62 @@ esc=$'\e'
 # Row N of the pane, as text.
 row() { pane | sed -n "${1}p"; }
 
+# The pane's colours as a person sees them: a line for each row, one letter for each character
+# the row shows, for the background it stands on (k black, d the terminal's own, o any other),
+# then '|' and one letter for each character's foreground (d the terminal's own, c a colour).
+# tmux writes an attribute only where it changes, from one row to the next too, so the escapes
+# are followed through the whole pane. Erased cells after a row's text do not show in a capture.
+pane_cell_colours() {
+  local line codes code bg=d fg=d bgs fgs
+  local sgr=$'^\e\\[([0-9;]*)m(.*)$' other_escape=$'^\e'
+  local -a list
+  while IFS= read -r line; do
+    bgs="" fgs=""
+    while [ -n "$line" ]; do
+      if [[ $line =~ $sgr ]]; then
+        codes=${BASH_REMATCH[1]:-0} line=${BASH_REMATCH[2]}
+        IFS=';' read -r -a list <<<"$codes"
+        while [ ${#list[@]} -gt 0 ]; do
+          code=${list[0]} list=("${list[@]:1}")
+          case $code in
+            0) bg=d fg=d ;;
+            39) fg=d ;;
+            3[0-7] | 9[0-7]) fg=c ;;
+            38) fg=c; [ "${list[0]:-}" = 5 ] && list=("${list[@]:2}") || list=("${list[@]:4}") ;;
+            49) bg=d ;;
+            40) bg=k ;;
+            4[1-7] | 10[0-7]) bg=o ;;
+            48)
+              if [ "${list[0]:-}" = 5 ]; then
+                [[ ${list[1]:-} =~ ^(0|16)$ ]] && bg=k || bg=o
+                list=("${list[@]:2}")
+              else
+                [ "${list[*]:1:3}" = "0 0 0" ] && bg=k || bg=o
+                list=("${list[@]:4}")
+              fi
+              ;;
+          esac
+        done
+      elif [[ $line =~ $other_escape ]]; then
+        line=${line:1}
+      else
+        bgs+=$bg fgs+=$fg line=${line:1}
+      fi
+    done
+    echo "$bgs|$fgs"
+  done < <(pane_with_colours)
+}
+
+# rows_on_black FIRST LAST: every character of those rows stands on black.
+rows_on_black() {
+  local colours r bgs
+  colours=$(pane_cell_colours)
+  for r in $(seq "$1" "$2"); do
+    bgs=$(sed -n "${r}p" <<<"$colours" | cut -d'|' -f1)
+    [[ $bgs =~ ^k*$ ]] || { echo "row $r: $bgs"; return 1; }
+  done
+}
+
 wait_for 20 pane_has "BlurTransparencyDecay (P/p): " || fail "no panel"
 
 # The full panel at start-up, row by row. Rows 5 and 7 change from step to step.
@@ -53,13 +109,17 @@ done
 # Colours: light red title, yellow headings, cyan labels, white values.
 coloured=$(pane_with_colours)
 crow() { sed -n "${1}p" <<<"$coloured"; }
-[[ "$(crow 1)" == *"${esc}[91mTromplet"* ]] || fail "title colour: $(crow 1 | od -c | head -n 2)"
+[[ "$(crow 1)" == *"${esc}[91m"*"Tromplet"* ]] || fail "title colour: $(crow 1 | od -c | head -n 2)"
 for r in 4 8 11; do
   [[ "$(crow $r)" == "${esc}[93m"* ]] || fail "heading colour on row $r: $(crow $r | od -c | head -n 2)"
 done
 for r in 2 6 12 22; do
   [[ "$(crow $r)" == *"${esc}[36m"*"${esc}[97m"[0-9]* ]] || fail "label and value colours on row $r: $(crow $r | od -c | head -n 3)"
 done
+
+# Black behind every row, whatever the terminal's own background.
+off_black=$(rows_on_black 1 22) ||
+  fail "the panel's text does not all stand on black (k black, d the terminal's own): $off_black"
 
 # K raises the stiffness by one.
 key K
@@ -76,6 +136,7 @@ floor_changed() { ! floor_green; }
 wait_for 20 floor_green || fail "floor shows $(colour_around $floor_x $floor_y), expected the picture's green 0,255,0"
 key i
 wait_for 10 short_panel || fail "i: $(pane | head -n 6), expected $short_expected"
+off_black=$(rows_on_black 1 4) || fail "the short panel's text does not all stand on black: $off_black"
 key K t
 wait_for 10 floor_changed || fail "K and t did not reach the program: the floor still shows the picture's green"
 # Longer than the second after which an unchanged page is sent again.
@@ -93,7 +154,8 @@ key q
 wait_for 10 exited || fail "q did not end the program"
 [ "$(exit_status)" = 0 ] || fail "q: exit status $(exit_status), expected 0"
 wait_for 5 pane_has "after-exit" || fail "nothing after the exit"
-# tmux may spell out the default colours (39, 49) or a reset (0) where the line before was coloured.
-after=$(pane_with_colours | grep -F after-exit | sed -E "s/${esc}\[(0|39|49)m//g")
-[ "$after" = "after-exit" ] || fail "text after the exit is coloured: $(od -c <<<"$after" | head -n 2), expected plain 'after-exit'"
+after_row=$(pane | grep -nF after-exit | cut -d: -f1)
+after=$(pane_cell_colours | sed -n "${after_row}p")
+[ "$after" = "dddddddddd|dddddddddd" ] ||
+  fail "'after-exit' is not in the terminal's own colours (k black, o other, c coloured): $after, expected dddddddddd|dddddddddd"
 echo "panel: ok"

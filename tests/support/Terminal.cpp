@@ -57,6 +57,7 @@ constexpr int NoColour = -1;
 struct Cell {
     char Character;
     int Colour;
+    char Background;
 };
 
 // The ANSI foreground codes by the PC colour each one shows, one case to a line.
@@ -89,10 +90,11 @@ int PcColourOf(int Code)
 
 Screen PlayOnTerminal(const std::string &Bytes)
 {
-    std::vector<std::vector<Cell>> Cells(Height, std::vector<Cell>(Width, Cell{'#', 7}));
+    std::vector<std::vector<Cell>> Cells(Height,
+                                         std::vector<Cell>(Width, Cell{'#', 7, OwnBackground}));
     int Row = 17, Column = 33;
     int Colour = NoColour;
-    const Cell Blank = {' ', NoColour};
+    char Background = OwnBackground;
 
     for (std::size_t i = 0; i < Bytes.size(); ++i) {
         const char C = Bytes[i];
@@ -118,6 +120,7 @@ Screen PlayOnTerminal(const std::string &Bytes)
             }
             const std::string Parameter = Bytes.substr(i + 2, End - i - 2);
             const char Final = Bytes[End];
+            const Cell Blank = {' ', NoColour, Background};
             if (Final == 'H' && Parameter.empty()) {
                 Row = 0;
                 Column = 0;
@@ -134,6 +137,11 @@ Screen PlayOnTerminal(const std::string &Bytes)
                     Line.assign(Width, Blank);
             } else if (Final == 'm' && (Parameter.empty() || Parameter == "0")) {
                 Colour = NoColour;
+                Background = OwnBackground;
+            } else if (Final == 'm' && Parameter == "40") {
+                Background = BlackBackground;
+            } else if (Final == 'm' && Parameter == "49") {
+                Background = OwnBackground;
             } else if (Final == 'm' && PcColourOf(std::atoi(Parameter.c_str())) >= 0 &&
                        Parameter.find(';') == std::string::npos) {
                 Colour = PcColourOf(std::atoi(Parameter.c_str()));
@@ -143,14 +151,18 @@ Screen PlayOnTerminal(const std::string &Bytes)
             i = End;
         } else if (static_cast<unsigned char>(C) >= 0x20 && C != 0x7f) {
             if (Column < Width)
-                Cells[Row][Column++] = Cell{C, Colour};
+                Cells[Row][Column++] = Cell{C, Colour, Background};
         } else {
             ADD_FAILURE() << "control character " << int(C) << " at byte " << i;
         }
     }
 
-    Screen Result{{}, Row, Column};
+    Screen Result{{}, {}, Row, Column};
     for (const auto &Line : Cells) {
+        BackgroundRow Backgrounds;
+        for (const Cell &Each : Line)
+            Backgrounds += Each.Background;
+        Result.Backgrounds.push_back(Backgrounds);
         int Last = Width - 1;
         while (Last >= 0 && Line[Last].Character == ' ' && Line[Last].Colour == NoColour)
             --Last;

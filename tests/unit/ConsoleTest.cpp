@@ -11,6 +11,12 @@
 
 namespace {
 
+// Every page starts at the top-left corner on a black background (the colours were chosen for a
+// black console, and the terminal's own may be white) and ends by putting the terminal's colours
+// back before it wipes the rest of the screen.
+const std::string PageStart = "\x1b[H\x1b[40m";
+const std::string PageEnd = "\x1b[0m\x1b[J";
+
 TEST(ConsoleTest, EachPcColourNumberGetsTheAnsiEscapeShowingThatColour)
 {
     // What a terminal shows for each PC colour number.
@@ -37,8 +43,7 @@ TEST(ConsoleTest, EachPcColourNumberGetsTheAnsiEscapeShowingThatColour)
             ConsoleFlush();
         });
         ASSERT_EQ(Written.size(), 1u) << C.Shown;
-        EXPECT_EQ(Written[0], std::string("\x1b[H") + C.Escape + C.Shown + "\x1b[K\n\x1b[J")
-            << C.Shown;
+        EXPECT_EQ(Written[0], PageStart + C.Escape + C.Shown + "\x1b[K\n" + PageEnd) << C.Shown;
     }
 }
 
@@ -62,6 +67,13 @@ TEST(ConsoleTest, PageReplacesEverythingThatWasOnTheScreen)
         EXPECT_EQ(S.Rows[Row], ScreenRow{}) << "row " << Row + 1;
     EXPECT_EQ(S.CursorRow, 3);
     EXPECT_EQ(S.CursorColumn, 0);
+    // Black behind the page's rows to the right edge, empty rows too; below them, the terminal's
+    // own colours.
+    for (std::size_t Row = 0; Row < S.Rows.size(); ++Row) {
+        const char Expected = Row < 3 ? BlackBackground : OwnBackground;
+        EXPECT_EQ(S.Backgrounds[Row], BackgroundRow(S.Backgrounds[Row].size(), Expected))
+            << "row " << Row + 1;
+    }
 }
 
 TEST(ConsoleTest, WhatStdioHoldsGoesOutFirst)
@@ -74,7 +86,7 @@ TEST(ConsoleTest, WhatStdioHoldsGoesOutFirst)
     });
     ASSERT_EQ(Writes.size(), 2u);
     EXPECT_EQ(Writes[0], "banner\n");
-    EXPECT_EQ(Writes[1], "\x1b[Hpage\x1b[J");
+    EXPECT_EQ(Writes[1], PageStart + "page" + PageEnd);
 }
 
 TEST(ConsoleTest, NothingIsWrittenBeforeTheFlush)
@@ -89,7 +101,7 @@ TEST(ConsoleTest, NothingIsWrittenBeforeTheFlush)
         ConsoleFlush();
     });
     EXPECT_TRUE(BeforeFlush.empty());
-    EXPECT_EQ(Writes, (std::vector<std::string>{"\x1b[H\x1b[36mx\x1b[J"}));
+    EXPECT_EQ(Writes, (std::vector<std::string>{PageStart + "\x1b[36mx" + PageEnd}));
 }
 
 TEST(ConsoleTest, APageReachesTheTerminalOnlyWhenItSaysSomethingNew)
@@ -141,7 +153,7 @@ TEST(ConsoleTest, APageReachesTheTerminalOnlyWhenItSaysSomethingNew)
             EXPECT_TRUE(Writes.empty()) << E.Why;
         } else {
             ASSERT_EQ(Writes.size(), 1u) << E.Why;
-            EXPECT_EQ(Writes[0], std::string("\x1b[H") + E.Sent + "\x1b[J") << E.Why;
+            EXPECT_EQ(Writes[0], PageStart + E.Sent + PageEnd) << E.Why;
         }
     }
 }
@@ -160,17 +172,17 @@ void UseColourThen(void (*End)())
 TEST(ConsoleDeathTest, ColoursAreResetWhenTheProcessExits)
 {
     EXPECT_EXIT(UseColourThen([] { std::exit(0); }), ::testing::ExitedWithCode(0),
-                "red\x1b\\[J\x1b\\[0m$");
+                "red\x1b\\[0m\x1b\\[J\x1b\\[0m$");
 }
 
 TEST(ConsoleDeathTest, ColoursAreResetWhenASignalEndsTheProcess)
 {
     EXPECT_EXIT(UseColourThen([] { std::raise(SIGINT); }), ::testing::KilledBySignal(SIGINT),
-                "red\x1b\\[J\x1b\\[0m$");
+                "red\x1b\\[0m\x1b\\[J\x1b\\[0m$");
     EXPECT_EXIT(UseColourThen([] { std::raise(SIGTERM); }), ::testing::KilledBySignal(SIGTERM),
-                "red\x1b\\[J\x1b\\[0m$");
+                "red\x1b\\[0m\x1b\\[J\x1b\\[0m$");
     EXPECT_EXIT(UseColourThen([] { std::raise(SIGHUP); }), ::testing::KilledBySignal(SIGHUP),
-                "red\x1b\\[J\x1b\\[0m$");
+                "red\x1b\\[0m\x1b\\[J\x1b\\[0m$");
 }
 
 }  // namespace

@@ -111,6 +111,28 @@ TEST_F(PanelTest, ShortPanel)
                                             });
 }
 
+TEST_F(PanelTest, EveryRowStandsOnBlackToTheRightEdgeAndTheScreenBelowKeepsItsOwnColours)
+{
+    // A terminal with a white background shows white text only on the panel's own black.
+    const struct {
+        const char *Panel;
+        std::function<void()> Show;
+        std::size_t Rows;
+    } Panels[] = {
+        {"full", [] { DisplayInfo(0.016); }, 22},
+        {"short", DisplayShortInfo, 4},
+    };
+    for (const auto &P : Panels) {
+        FreshConsole();
+        const Screen S = ShownBy(P.Show);
+        for (std::size_t Row = 0; Row < S.Backgrounds.size(); ++Row) {
+            const char Expected = Row < P.Rows ? BlackBackground : OwnBackground;
+            EXPECT_EQ(S.Backgrounds[Row], BackgroundRow(S.Backgrounds[Row].size(), Expected))
+                << P.Panel << " panel, row " << Row + 1;
+        }
+    }
+}
+
 TEST_F(PanelTest, SimulationStepShowsItsOwnStepLength)
 {
     CurrentTime = 1000;

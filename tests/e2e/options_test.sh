@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The command line: an unknown option or a stray argument ends the program at once with status 2
+# and one line on standard error that names it, before any window and with no display at all,
+# through the installed launcher too; the toolkit's own options still start it.
+source "$(dirname "$0")/lib.sh"
+program=$1
+[[ "$program" == /* ]] || program="$PWD/$program"
+prefix="$E2E_WORK/prefix"
+cmake --install "$(dirname "$program")" --prefix "$prefix" >/dev/null ||
+  fail "cmake --install $(dirname "$program") --prefix $prefix failed"
+launcher="$prefix/bin/tromplet"
+mkdir -p "$E2E_WORK/run"
+
+# refused MESSAGE COMMAND...: COMMAND ends with status 2, writes nothing on standard output and
+# MESSAGE as its one line on standard error. A program that took the arguments would run on, so
+# the bound only turns that into a failure.
+refused() {
+  local message=$1 status=0
+  shift
+  timeout 60 "$@" </dev/null >"$E2E_WORK/out" 2>"$E2E_WORK/err" || status=$?
+  [ "$status" = 2 ] || fail "$*: status $status, expected 2 (124: still running after 60 s); standard error: $(cat "$E2E_WORK/err")"
+  [ ! -s "$E2E_WORK/out" ] || fail "$*: standard output $(head -c 200 "$E2E_WORK/out" | od -c | head -n 3), expected nothing"
+  cmp -s "$E2E_WORK/err" <(printf '%s\n' "$message") ||
+    fail "$*: standard error '$(cat "$E2E_WORK/err")', expected the one line '$message'"
+}
+
+bogus="tromplet: unknown option '--bogus' (see tromplet --help)"
+stray="tromplet: unexpected argument 'stray' (see tromplet --help)"
+no_display_name="tromplet: option '-display' needs a value (see tromplet --help)"
+
+# refusals ENVIRONMENT...: the refusals, from the program and through the launcher, with env and
+# the ENVIRONMENT it is given.
+refusals() {
+  local start
+  for start in "$program" "$launcher"; do
+    refused "$bogus" "$@" "$start" --bogus
+    refused "$stray" "$@" "$start" stray
+    refused "$no_display_name" "$@" "$start" -sync -display
+  done
+}
+refusals env "DISPLAY=$DISPLAY"
+# The toolkit, which needs a display, is never reached: had it been, it would have ended the
+# program with its status 1 and "failed to open display".
+refusals env -u DISPLAY
+
+# The toolkit's own options start the program: its window and its panel, nothing on standard error.
+quadrant_picture "$E2E_WORK/run/dragoncc.ppm"
+start_program "$program" "$E2E_WORK/run" -display "$DISPLAY" -sync -geometry 800x600+0+0
+wait_for 20 pane_has "Toggle this display (i): 1" || fail "no panel with the toolkit's options"
+[ ! -s "$E2E_WORK/err.txt" ] || fail "standard error with the toolkit's options: $(cat "$E2E_WORK/err.txt")"
+stop_program
+echo "options: ok"

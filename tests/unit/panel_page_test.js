@@ -1,0 +1,45 @@
+// panel.js, the web page's reader of the console's pages: the page's box is black already, so the
+// background the pages set for a terminal changes nothing it draws.
+// Usage: node panel_page_test.js
+'use strict';
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const vm = require('node:vm');
+
+// Read as the browser reads it, a plain script that defines one global.
+const file = path.join(__dirname, '..', '..', 'web', 'panel.js');
+const page = vm.createContext({});
+vm.runInContext(fs.readFileSync(file, 'utf8'), page, { filename: 'panel.js' });
+const { Screen } = page.TrompletPanel;
+
+function shown(text) {
+  const screen = new Screen();
+  screen.write(text);
+  // An array of the script's own realm: copied, so that it compares as one of ours.
+  return Array.from(screen.rowsHtml());
+}
+
+// The short panel as the program sends it: black background first, the terminal's colours back
+// before the rest of the screen is wiped.
+const shortPanel = '\x1b[H\x1b[40m\x1b[91mTromplet\x1b[K\n\x1b[K\n' +
+  '\x1b[36mToggle this display (i): \x1b[97m0\x1b[K\n\x1b[K\n\x1b[0m\x1b[J';
+assert.deepEqual(shown(shortPanel), [
+  '<span class="c12">Tromplet</span>',
+  '',
+  '<span class="c3">Toggle this display (i): </span><span class="c15">0</span>',
+]);
+
+// Background codes, alone or beside a colour, leave the text's colour as it was.
+const cases = [
+  ['\x1b[40mA', 'A'],
+  ['\x1b[93m\x1b[40mA', '<span class="c14">A</span>'],
+  ['\x1b[93;40mA', '<span class="c14">A</span>'],
+  ['\x1b[40;93mA', '<span class="c14">A</span>'],
+  ['\x1b[93m\x1b[49mA', '<span class="c14">A</span>'],
+  ['\x1b[93m\x1b[0mA', 'A'],
+];
+for (const [text, row] of cases) {
+  assert.deepEqual(shown(text), [row], JSON.stringify(text));
+}
+console.log('panel page: ok');
