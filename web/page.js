@@ -104,9 +104,13 @@
     },
     // Every character the program was given, by a key or a button.
     onCharacter: function (key) { TrompletAnnounce.typed(key); },
-    onRuntimeInitialized: function () { TrompletButtons.connect(window.Module); },
+    onRuntimeInitialized: function () {
+      TrompletButtons.connect(window.Module);
+      TrompletTime.connect(window.Module);
+    },
     onExit: function () {
       TrompletButtons.connect(null);
+      TrompletTime.connect(null);
       document.getElementById('stopped').hidden = false;
     },
   };
