@@ -7,7 +7,7 @@ deb=$1
 [ -f "$deb" ] || fail "no package at $deb"
 dpkg -x "$deb" "$E2E_WORK/root" || fail "dpkg -x $deb failed"
 
-check_installed_launcher "$E2E_WORK/root/usr/bin/tromplet" "$E2E_WORK/root/usr/share/tromplet/dragoncc.ppm"
+check_installed_launcher "$E2E_WORK/root/usr/games/tromplet" "$E2E_WORK/root/usr/share/tromplet/dragoncc.ppm"
 stop_program
 [ "$(exit_status)" = 0 ] || fail "q ended the program with status $(exit_status), expected 0"
 echo "package start: ok"
