@@ -2,23 +2,29 @@
 // MOUSE sections and the web page's script, all written from ui/Controls.def and ui/MouseZones.h.
 // Header-only, so that tools/WriteControls.cpp builds with one compiler call wherever it must
 // run (script/run --help on a fresh clone, the web build's host side) and the unit tests can read
-// the same list.
+// the same list. The defaults are read from the variables themselves, so the call compiles
+// state/State.cpp with it: the values it sets while the program loads are the only list of them.
 #pragma once
 
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "state/State.h"
 #include "ui/MouseZones.h"
+#include "ui/SettingText.h"
 
 namespace Controls {
 
 struct TuningEntry {
     char Raise;
     char Lower;
+    std::string Name;
+    // As the command line and the page's address write it.
+    std::string Default;
     std::string What;
     std::string Detail;
     // As the list writes it, so that a step of 0.1 reads 0.1 and not 0.100000.
@@ -30,6 +36,8 @@ struct TuningEntry {
 
 struct SwitchEntry {
     char Key;
+    std::string Name;
+    std::string Default;
     std::string What;
     std::string Row;
 };
@@ -68,9 +76,11 @@ inline constexpr std::nullopt_t NoHighest = std::nullopt;
 inline const std::vector<TuningEntry> &Tuning()
 {
     static const std::vector<TuningEntry> List = {
-#define TUNING(Raise, Lower, Type, Variable, Step, Lowest, Highest, What, Detail, Row)             \
+#define TUNING(Raise, Lower, Type, Variable, Step, Lowest, Highest, Name, What, Detail, Row)       \
     {Raise,                                                                                        \
      Lower,                                                                                        \
+     Name,                                                                                         \
+     SettingText((Variable), std::is_integral_v<Type>),                                            \
      What,                                                                                         \
      Detail,                                                                                       \
      #Step,                                                                                        \
@@ -84,7 +94,8 @@ inline const std::vector<TuningEntry> &Tuning()
 inline const std::vector<SwitchEntry> &Switches()
 {
     static const std::vector<SwitchEntry> List = {
-#define SWITCH(Key, What, Row) {Key, What, Row},
+#define SWITCH(Key, Variable, Name, What, Row)                                                     \
+    {Key, Name, SettingText((Variable), true), What, Row},
 #include "ui/Controls.def"
     };
     return List;
@@ -289,14 +300,14 @@ inline std::string PageScript()
     std::string Script = "// Written by tools/WriteControls.cpp from ui/Controls.def and "
                          "ui/MouseZones.h.\nvar TrompletControls = {\n  tuning: [\n";
     for (const TuningEntry &Entry : Tuning())
-        Script += "    { raise: " + Js(std::string(1, Entry.Raise)) +
+        Script += "    { name: " + Js(Entry.Name) + ", raise: " + Js(std::string(1, Entry.Raise)) +
                   ", lower: " + Js(std::string(1, Entry.Lower)) + ", what: " + Js(Entry.What) +
                   ", step: " + Js(Entry.Step) + ", row: " + Js(Entry.Row) +
                   ", note: " + Js(Entry.Note) + " },\n";
     Script += "  ],\n  switches: [\n";
     for (const SwitchEntry &Entry : Switches())
-        Script += "    { key: " + Js(std::string(1, Entry.Key)) + ", what: " + Js(Entry.What) +
-                  ", row: " + Js(Entry.Row) + " },\n";
+        Script += "    { name: " + Js(Entry.Name) + ", key: " + Js(std::string(1, Entry.Key)) +
+                  ", what: " + Js(Entry.What) + ", row: " + Js(Entry.Row) + " },\n";
     Script += "  ],\n  quit: { key: " + Js(std::string(1, Quit().Key)) +
               ", what: " + Js(Quit().What) + " },\n";
     Script += "  window: { width: " + Number(WindowWidth) + ", height: " + Number(WindowHeight) +

@@ -70,13 +70,17 @@ set_target_properties(step_timing PROPERTIES EXCLUDE_FROM_ALL ON)
 include(${CMAKE_SOURCE_DIR}/tests/web/Scenes.cmake)
 
 # The keys and mouse zones for the page's guide (controls.js), written by the same small program
-# that writes the desktop's --help text, built for this machine.
+# that writes the desktop's --help text, built for this machine. It reads the defaults from the
+# shared state, compiled on its own first so that the dependency file is the writer's alone (the
+# state's one header is among the writer's).
 set(TROMPLET_WRITE_CONTROLS ${CMAKE_BINARY_DIR}/write_controls_host)
 add_custom_command(OUTPUT ${TROMPLET_WRITE_CONTROLS}
+  COMMAND ${TROMPLET_HOST_CXX} -std=c++17 -O2 -I${CMAKE_SOURCE_DIR} -c
+          ${CMAKE_SOURCE_DIR}/state/State.cpp -o ${TROMPLET_WRITE_CONTROLS}_state.o
   COMMAND ${TROMPLET_HOST_CXX} -std=c++17 -O2 -I${CMAKE_SOURCE_DIR} -MMD -MF
           ${TROMPLET_WRITE_CONTROLS}.d ${CMAKE_SOURCE_DIR}/tools/WriteControls.cpp
-          -o ${TROMPLET_WRITE_CONTROLS}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/WriteControls.cpp
+          ${TROMPLET_WRITE_CONTROLS}_state.o -o ${TROMPLET_WRITE_CONTROLS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/WriteControls.cpp ${CMAKE_SOURCE_DIR}/state/State.cpp
   DEPFILE ${TROMPLET_WRITE_CONTROLS}.d
   COMMENT "Building the writer of the controls for this machine")
 add_custom_command(OUTPUT ${TROMPLET_SITE}/controls.js
