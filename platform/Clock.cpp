@@ -18,7 +18,8 @@ double RealMilliseconds()
 {
     timespec Reading;
     clock_gettime(CLOCK_MONOTONIC, &Reading);
-    return static_cast<double>(Reading.tv_sec) * 1000.0 + static_cast<double>(Reading.tv_nsec) / 1e6;
+    return static_cast<double>(Reading.tv_sec) * 1000.0 +
+           static_cast<double>(Reading.tv_nsec) / 1e6;
 }
 
 std::uint32_t Truncated(double Milliseconds)
@@ -38,6 +39,11 @@ void SetClockSpeed(double Speed)
     SetSpeed(Time, RealMilliseconds(), Speed);
 }
 
+double ClockSpeed()
+{
+    return Time.Speed;
+}
+
 std::uint32_t WaitForClockTick(std::uint32_t Reading)
 {
     for (;;) {
@@ -48,7 +54,8 @@ std::uint32_t WaitForClockTick(std::uint32_t Reading)
         const double Next = RealTimeOf(Time, std::floor(Toy) + 1.0);
         timespec WakeUp;
         WakeUp.tv_sec = static_cast<time_t>(std::floor(Next / 1000.0));
-        WakeUp.tv_nsec = static_cast<long>((Next - static_cast<double>(WakeUp.tv_sec) * 1000.0) * 1e6);
+        WakeUp.tv_nsec = static_cast<long>((Next - static_cast<double>(WakeUp.tv_sec) * 1000.0) *
+                                           1e6);
         if (WakeUp.tv_nsec > 999999999L)
             WakeUp.tv_nsec = 999999999L;
         // A signal may end the sleep early; the loop reads the clock again and sleeps on.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "state/State.h"
@@ -25,6 +26,7 @@ struct TuningEntry {
     std::string Name;
     // As the command line and the page's address write it.
     std::string Default;
+    bool Whole;
     std::string What;
     std::string Detail;
     // As the list writes it, so that a step of 0.1 reads 0.1 and not 0.100000.
@@ -32,6 +34,9 @@ struct TuningEntry {
     std::string Row;
     // Where the keys stop, such as "never below 0.1"; empty when they never do.
     std::string Note;
+    // What the option takes, such as "at least 0.05": the limits themselves, where the keys stop
+    // on their grid of steps inside them.
+    std::string OptionNote;
 };
 
 struct SwitchEntry {
@@ -70,6 +75,16 @@ inline std::string LimitNote(double Step, std::optional<double> Lowest,
     return Note;
 }
 
+inline std::string OptionNote(std::optional<double> Lowest, std::optional<double> Highest)
+{
+    std::string Note;
+    if (Lowest)
+        Note = "at least " + Number(*Lowest);
+    if (Highest)
+        Note += (Note.empty() ? "" : ", ") + std::string("at most ") + Number(*Highest);
+    return Note;
+}
+
 inline constexpr std::nullopt_t NoLowest = std::nullopt;
 inline constexpr std::nullopt_t NoHighest = std::nullopt;
 
@@ -81,11 +96,13 @@ inline const std::vector<TuningEntry> &Tuning()
      Lower,                                                                                        \
      Name,                                                                                         \
      SettingText((Variable), std::is_integral_v<Type>),                                            \
+     std::is_integral_v<Type>,                                                                     \
      What,                                                                                         \
      Detail,                                                                                       \
      #Step,                                                                                        \
      Row,                                                                                          \
-     LimitNote(Step, std::optional<double>(Lowest), std::optional<double>(Highest))},
+     LimitNote(Step, std::optional<double>(Lowest), std::optional<double>(Highest)),               \
+     OptionNote(std::optional<double>(Lowest), std::optional<double>(Highest))},
 #include "ui/Controls.def"
     };
     return List;
@@ -195,10 +212,38 @@ inline std::string KeyPair(const TuningEntry &Entry)
     return std::string(1, Entry.Raise) + "/" + Entry.Lower;
 }
 
+// The options that set the values the keys tune, with what each takes and its default.
+inline std::vector<std::pair<std::string, std::string>> OptionItems()
+{
+    std::vector<std::pair<std::string, std::string>> Items;
+    for (const TuningEntry &Entry : Tuning())
+        Items.push_back({"--" + Entry.Name + " " + (Entry.Whole ? "N" : "X"),
+                         Entry.What + ", default " + Entry.Default +
+                             (Entry.OptionNote.empty() ? "" : " (" + Entry.OptionNote + ")")});
+    for (const SwitchEntry &Entry : Switches())
+        Items.push_back(
+            {"--" + Entry.Name + " 0|1", Entry.What + " off or on, default " + Entry.Default});
+    Items.push_back({"--speed X", "the clock's speed, a fraction of real time more than 0 and at "
+                                  "most 1 such as 0.5, 0.25 or 0.1, default 1"});
+    return Items;
+}
+
+inline const char *OptionsRule()
+{
+    return "Each option also takes the form --name=value, and the same names set the web "
+           "edition from its page's address: index.html?stiffness=400&mass=0.5.";
+}
+
 // What the launcher and script/run print for --help after their own lines.
 inline std::string HelpText()
 {
-    std::string Text = "Keys in the graphics window. " + std::string(KeysRule()) + "\n";
+    std::string Text = "Options:\n";
+    const std::string Indent(34, ' ');
+    for (const auto &[Option, What] : OptionItems())
+        Text += ("  " + Option + Indent).substr(0, Indent.size()) +
+                Wrap(What, Indent).substr(Indent.size());
+    Text += Wrap(OptionsRule(), "") + "\n";
+    Text += "Keys in the graphics window. " + std::string(KeysRule()) + "\n";
     const auto Row = [&Text](const std::string &Keys, const std::string &What) {
         Text += "  " + Keys + std::string(5 - Keys.size(), ' ') + What + "\n";
     };
@@ -219,7 +264,8 @@ inline std::string HelpText()
 
     Text += "\n" + Wrap("Exit status: 0 after " + std::string(1, Quit().Key) +
                             "; 1 when a quadric error stops the drawing or there is no display; 2 "
-                            "for an unknown option or a stray argument.",
+                            "for an unknown option, a stray argument or a value an option does "
+                            "not take.",
                         "");
     return Text;
 }

@@ -47,6 +47,11 @@ void SetClockSpeed(double Speed)
     SetSpeed(Time, emscripten_get_now(), Speed);
 }
 
+double ClockSpeed()
+{
+    return Time.Speed;
+}
+
 std::uint32_t timeGetTime()
 {
     if (!Watching) {

@@ -6,6 +6,8 @@ extern "C" {
 // Hands the page Length bytes of the console: text and ANSI escapes. The page's onPanel draws
 // them in the panel beside the canvas.
 void WebPanelWrite(const char *Bytes, int Length);
+// Has the page say Message, a setting of its address that the program left out, and why.
+void WebPageRefused(const char *Message);
 // Has the page call WebPageVisibilityChanged now, and again whenever the page is hidden or shown.
 void WebPageWatchVisibility();
 
