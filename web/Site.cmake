@@ -34,7 +34,7 @@ set_property(TARGET tromplet APPEND PROPERTY LINK_DEPENDS
 
 # The page around it, with what makes it an app to install: its manifest and icons, and the
 # script that registers the worker which keeps the site for offline starts.
-foreach(page index.html page.js panel.js buttons.js announce.js time.js style.css offline.js
+foreach(page index.html page.js panel.js buttons.js announce.js time.js share.js style.css offline.js
              manifest.webmanifest)
   configure_file(${CMAKE_SOURCE_DIR}/web/${page} ${TROMPLET_SITE}/${page} COPYONLY)
 endforeach()
@@ -88,3 +88,9 @@ add_custom_command(OUTPUT ${TROMPLET_SITE}/controls.js
   DEPENDS ${TROMPLET_WRITE_CONTROLS})
 add_custom_target(controls_js DEPENDS ${TROMPLET_SITE}/controls.js)
 add_dependencies(tromplet controls_js)
+
+# The page reads the setup's address (app/Main.cpp) as a string a few times a second. Added after
+# the scenes copy the program's link, since they have no such function.
+target_link_options(tromplet PRIVATE
+  "SHELL:-s EXPORTED_FUNCTIONS=_main,_SetupAddress"
+  "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF8ToString")

@@ -93,6 +93,9 @@
 
   window.Module = {
     canvas: canvas,
+    // The setup a shared link carries, checked by the program as its own options are.
+    arguments: TrompletShare.arguments(),
+    onRefused: function (message) { TrompletShare.refused(message); },
     instantiateWasm: instantiateWasm,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },
@@ -108,9 +111,12 @@
       TrompletButtons.connect(window.Module);
       TrompletTime.connect(window.Module);
     },
+    // After main: the address then shows the values it started with.
+    postRun: [function () { TrompletShare.connect(window.Module); }],
     onExit: function () {
       TrompletButtons.connect(null);
       TrompletTime.connect(null);
+      TrompletShare.connect(null);
       document.getElementById('stopped').hidden = false;
     },
   };

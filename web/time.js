@@ -37,5 +37,13 @@
       [pause, step, speed].forEach(function (control) { control.disabled = !running; });
       if (running) program._WebClockSpeed(Number(speed.value));
     },
+    // Shows the speed the toy runs at, which a link may have set to one the list lacks.
+    showSpeed: function (value) {
+      if (speed.value === value) return;
+      if (!Array.prototype.some.call(speed.options, function (o) { return o.value === value; })) {
+        speed.add(new Option(value, value));
+      }
+      speed.value = value;
+    },
   };
 })(this);
