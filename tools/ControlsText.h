@@ -286,14 +286,25 @@ inline std::string Roff(const std::string &Text)
     return Out;
 }
 
-// The manual page's KEYS and MOUSE sections, one sentence a line as roff wants.
+// The manual page's entries of the options, its KEYS and MOUSE sections, one sentence a line as
+// roff wants. The entries end the OPTIONS section that the page begins.
 inline std::string ManualSections()
 {
-    std::string Page = ".SH KEYS\n"
-                       "Keys act while the window has the input focus.\n" +
-                       std::string(KeysRule()) +
-                       "\n"
-                       "Every other key does nothing.\n";
+    std::string Page;
+    for (const auto &[Option, What] : OptionItems()) {
+        const std::size_t Space = Option.find(' ');
+        Page += ".TP\n.BI " + Roff(Option.substr(0, Space)) + " \" " +
+                Roff(Option.substr(Space + 1)) + "\"\n" + Roff(What) + ".\n";
+    }
+    Page += ".PP\n" + Roff(OptionsRule()) +
+            "\nA value the option does not take, an option given twice or one without its value "
+            "stops the program with status 2 before it opens a window, with one line on standard "
+            "error that names the option and what it takes.\n";
+    Page += ".SH KEYS\n"
+            "Keys act while the window has the input focus.\n" +
+            std::string(KeysRule()) +
+            "\n"
+            "Every other key does nothing.\n";
     for (const TuningEntry &Entry : Tuning()) {
         Page += ".TP\n.BR " + Roff(std::string(1, Entry.Raise)) + " \" / \" " +
                 Roff(std::string(1, Entry.Lower)) + "\n";
