@@ -17,6 +17,7 @@
 #include "state/State.h"
 #include "ui/Keyboard.h"
 #include "ui/Mouse.h"
+#include "ui/Panel.h"
 
 namespace {
 
@@ -73,6 +74,11 @@ int main(int argc, char **argv)
     // The simulating mode; pans and mouse releases hand back to it through this.
     SimulationIdle = MoveHopper;
     glutIdleFunc(MoveHopper);
+
+    // The steps write the full panel only while it is on; started off, it shows the short one,
+    // as the key leaves it.
+    if (DisplayInfoOn == 0)
+        DisplayShortInfo();
 
     glutMainLoop();
     return 0;

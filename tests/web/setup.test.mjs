@@ -21,9 +21,9 @@ async function setupRows(page) {
   }));
 }
 
-async function openToy(query, prepare) {
-  const { page, faults } = await openPage(session.browser, `${session.url}index.html${query}`, prepare);
-  await waitFor(20, async () => (await panelText(page)).includes('BlurTransparencyDecay (P/p): '),
+async function openToy(query, panel = 'BlurTransparencyDecay (P/p): ') {
+  const { page, faults } = await openPage(session.browser, `${session.url}index.html${query}`);
+  await waitFor(20, async () => (await panelText(page)).includes(panel),
     async () => `no panel; the page shows: ${await panelText(page)}`);
   await waitFor(10, async () => !(await page.locator('#copy-link').isDisabled()),
     async () => 'the link stays off');
@@ -109,6 +109,18 @@ test('a value the program does not take is named on the page; the rest start and
   await page.keyboard.press('M');
   await waitFor(10, async () => (await setupRows(page)).Mass === '1.100000',
     async () => `after M the mass reads ${(await setupRows(page)).Mass}`);
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
+
+test('a link with the panel off starts with the short panel, and i brings the full one', async () => {
+  const { page, faults } = await openToy('?panel=0&stiffness=260', 'Toggle this display (i): 0');
+  assert.equal((await panelText(page)).trimEnd(), 'Tromplet\n\nToggle this display (i): 0');
+  await addressIs(page, '?stiffness=260&panel=0');
+  await page.keyboard.press('i');
+  await waitFor(10, async () => (await setupRows(page)).Stiffness === '260.000000',
+    async () => `after i the panel reads ${JSON.stringify(await panelText(page))}`);
+  await addressIs(page, '?stiffness=260');
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
   await page.close();
 });
