@@ -66,4 +66,11 @@ key K
 wait_for 10 pane_has "   Stiffness (K/k): 401.000000" || fail "K did not step 400 to 401: $(pane)"
 [ ! -s "$E2E_WORK/err.txt" ] || fail "standard error with the program's options: $(cat "$E2E_WORK/err.txt")"
 stop_program
+
+# Started with the panel off, the terminal shows the short panel the key would leave.
+start_program "$program" "$E2E_WORK/run" --panel=0 --speed 0.5
+wait_for 20 pane_has "Toggle this display (i): 0" || fail "no short panel with --panel=0: $(pane)"
+! pane_has "Stiffness (K/k)" || fail "the full panel with --panel=0: $(pane)"
+[ ! -s "$E2E_WORK/err.txt" ] || fail "standard error with --panel=0 --speed 0.5: $(cat "$E2E_WORK/err.txt")"
+stop_program
 echo "options: ok"
