@@ -5,29 +5,56 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "app/Loop.h"
 #include "app/Options.h"
 #include "platform/Clock.h"
+#include "platform/Refusals.h"
 #include "render/Frame.h"
 #include "render/Window.h"
 #include "state/State.h"
 #include "ui/Keyboard.h"
 #include "ui/Mouse.h"
+#include "ui/Panel.h"
+
+namespace {
+
+// The values the program starts with before its options, which a shared link leaves out.
+std::vector<double> Defaults;
+
+}  // namespace
+
+// The web page's address follows the toy through this (the page asks a few times a second).
+extern "C" const char *SetupAddress()
+{
+    static std::string Query;
+    Query = SetupQuery(Defaults, SettingValues(), ClockSpeed());
+    return Query.c_str();
+}
 
 int main(int argc, char **argv)
 {
     // Before the banner and before the toolkit looks for a display: a mistyped option should be
     // all that is said, and said even where there is no display.
-    if (const auto Error = OptionsError(argc, argv)) {
-        std::fprintf(stderr, "%s\n", Error->c_str());
+    const OptionsStruct Options = ReadOptions(argc, argv);
+    if (!Options.Refusals.empty() && RefusedOptionsEndTheProgram()) {
+        std::fprintf(stderr, "%s\n", RefusalLine(Options.Refusals.front()).c_str());
         return 2;
     }
+    for (const RefusalStruct &Refusal : Options.Refusals)
+        TellRefusedSetting(AddressRefusal(Refusal));
 
     std::printf("OpenGL Version 1.1\n");
     std::fflush(stdout);
 
-    // The trail history holds valid poses from the very first frame.
+    Defaults = SettingValues();
+    ApplySettings(Options.Settings);
+    if (Options.Speed)
+        SetClockSpeed(*Options.Speed);
+
+    // The trail history holds valid poses from the very first frame, the settings' among them.
     for (int BlurHopperIndex = 0; BlurHopperIndex < BlurHopperCount; ++BlurHopperIndex)
         BlurHopper[BlurHopperIndex] = Hopper;
 
@@ -47,6 +74,11 @@ int main(int argc, char **argv)
     // The simulating mode; pans and mouse releases hand back to it through this.
     SimulationIdle = MoveHopper;
     glutIdleFunc(MoveHopper);
+
+    // The steps write the full panel only while it is on; started off, it shows the short one,
+    // as the key leaves it.
+    if (DisplayInfoOn == 0)
+        DisplayShortInfo();
 
     glutMainLoop();
     return 0;

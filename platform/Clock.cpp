@@ -3,42 +3,61 @@
 #include <time.h>
 
 #include <cerrno>
+#include <cmath>
+
+#include "platform/ToyTime.h"
 
 namespace {
 
+// The toy's time: real time at the speed --speed asks for (all of it, unless told).
+ToyTimeStruct Time;
+
 // CLOCK_MONOTONIC is the clock that std::chrono::steady_clock reads here; it is used directly so
 // that the wake-up below is set on exactly the clock that the readings come from.
-timespec Now()
+double RealMilliseconds()
 {
-    timespec Time;
-    clock_gettime(CLOCK_MONOTONIC, &Time);
-    return Time;
+    timespec Reading;
+    clock_gettime(CLOCK_MONOTONIC, &Reading);
+    return static_cast<double>(Reading.tv_sec) * 1000.0 +
+           static_cast<double>(Reading.tv_nsec) / 1e6;
 }
 
-std::uint64_t Milliseconds(const timespec &Time)
+std::uint32_t Truncated(double Milliseconds)
 {
-    return static_cast<std::uint64_t>(Time.tv_sec) * 1000u +
-           static_cast<std::uint64_t>(Time.tv_nsec) / 1000000u;
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(std::floor(Milliseconds)));
 }
 
 }  // namespace
 
 std::uint32_t timeGetTime()
 {
-    return static_cast<std::uint32_t>(Milliseconds(Now()));
+    return Truncated(ToyMilliseconds(Time, RealMilliseconds()));
+}
+
+void SetClockSpeed(double Speed)
+{
+    SetSpeed(Time, RealMilliseconds(), Speed);
+}
+
+double ClockSpeed()
+{
+    return Time.Speed;
 }
 
 std::uint32_t WaitForClockTick(std::uint32_t Reading)
 {
     for (;;) {
-        const timespec Time = Now();
-        const std::uint64_t Current = Milliseconds(Time);
-        if (static_cast<std::uint32_t>(Current) != Reading)
-            return static_cast<std::uint32_t>(Current);
-        const std::uint64_t Next = Current + 1;
+        const double Toy = ToyMilliseconds(Time, RealMilliseconds());
+        if (Truncated(Toy) != Reading)
+            return Truncated(Toy);
+        // Asleep until the real moment the toy's time reaches its next millisecond.
+        const double Next = RealTimeOf(Time, std::floor(Toy) + 1.0);
         timespec WakeUp;
-        WakeUp.tv_sec = static_cast<time_t>(Next / 1000u);
-        WakeUp.tv_nsec = static_cast<long>((Next % 1000u) * 1000000u);
+        WakeUp.tv_sec = static_cast<time_t>(std::floor(Next / 1000.0));
+        WakeUp.tv_nsec = static_cast<long>((Next - static_cast<double>(WakeUp.tv_sec) * 1000.0) *
+                                           1e6);
+        if (WakeUp.tv_nsec > 999999999L)
+            WakeUp.tv_nsec = 999999999L;
         // A signal may end the sleep early; the loop reads the clock again and sleeps on.
         while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &WakeUp, nullptr) == EINTR) {
         }

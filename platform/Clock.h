@@ -6,7 +6,13 @@
 
 std::uint32_t timeGetTime();
 
+// From now on the clock runs at Speed (more than 0) of real time: 0.25 is slow motion at a
+// quarter. It starts at 1.
+void SetClockSpeed(double Speed);
+// The speed it runs at now.
+double ClockSpeed();
+
 // Sleeps until the clock no longer reads Reading and returns the new reading. The wake-up is an
-// absolute time on the clock itself, at the start of the next millisecond, so the sleep neither
-// spins nor overshoots the tick by more than the kernel's timer slack.
+// absolute time on the real clock, at the moment the next millisecond begins, so the sleep
+// neither spins nor overshoots the tick by more than the kernel's timer slack.
 std::uint32_t WaitForClockTick(std::uint32_t Reading);

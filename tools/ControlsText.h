@@ -2,23 +2,31 @@
 // MOUSE sections and the web page's script, all written from ui/Controls.def and ui/MouseZones.h.
 // Header-only, so that tools/WriteControls.cpp builds with one compiler call wherever it must
 // run (script/run --help on a fresh clone, the web build's host side) and the unit tests can read
-// the same list.
+// the same list. The defaults are read from the variables themselves, so the call compiles
+// state/State.cpp with it: the values it sets while the program loads are the only list of them.
 #pragma once
 
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "state/State.h"
 #include "ui/MouseZones.h"
+#include "ui/SettingText.h"
 
 namespace Controls {
 
 struct TuningEntry {
     char Raise;
     char Lower;
+    std::string Name;
+    // As the command line and the page's address write it.
+    std::string Default;
+    bool Whole;
     std::string What;
     std::string Detail;
     // As the list writes it, so that a step of 0.1 reads 0.1 and not 0.100000.
@@ -26,10 +34,15 @@ struct TuningEntry {
     std::string Row;
     // Where the keys stop, such as "never below 0.1"; empty when they never do.
     std::string Note;
+    // What the option takes, such as "at least 0.05": the limits themselves, where the keys stop
+    // on their grid of steps inside them.
+    std::string OptionNote;
 };
 
 struct SwitchEntry {
     char Key;
+    std::string Name;
+    std::string Default;
     std::string What;
     std::string Row;
 };
@@ -62,20 +75,34 @@ inline std::string LimitNote(double Step, std::optional<double> Lowest,
     return Note;
 }
 
+inline std::string OptionNote(std::optional<double> Lowest, std::optional<double> Highest)
+{
+    std::string Note;
+    if (Lowest)
+        Note = "at least " + Number(*Lowest);
+    if (Highest)
+        Note += (Note.empty() ? "" : ", ") + std::string("at most ") + Number(*Highest);
+    return Note;
+}
+
 inline constexpr std::nullopt_t NoLowest = std::nullopt;
 inline constexpr std::nullopt_t NoHighest = std::nullopt;
 
 inline const std::vector<TuningEntry> &Tuning()
 {
     static const std::vector<TuningEntry> List = {
-#define TUNING(Raise, Lower, Type, Variable, Step, Lowest, Highest, What, Detail, Row)             \
+#define TUNING(Raise, Lower, Type, Variable, Step, Lowest, Highest, Name, What, Detail, Row)       \
     {Raise,                                                                                        \
      Lower,                                                                                        \
+     Name,                                                                                         \
+     SettingText((Variable), std::is_integral_v<Type>),                                            \
+     std::is_integral_v<Type>,                                                                     \
      What,                                                                                         \
      Detail,                                                                                       \
      #Step,                                                                                        \
      Row,                                                                                          \
-     LimitNote(Step, std::optional<double>(Lowest), std::optional<double>(Highest))},
+     LimitNote(Step, std::optional<double>(Lowest), std::optional<double>(Highest)),               \
+     OptionNote(std::optional<double>(Lowest), std::optional<double>(Highest))},
 #include "ui/Controls.def"
     };
     return List;
@@ -84,7 +111,8 @@ inline const std::vector<TuningEntry> &Tuning()
 inline const std::vector<SwitchEntry> &Switches()
 {
     static const std::vector<SwitchEntry> List = {
-#define SWITCH(Key, What, Row) {Key, What, Row},
+#define SWITCH(Key, Variable, Name, What, Row)                                                     \
+    {Key, Name, SettingText((Variable), true), What, Row},
 #include "ui/Controls.def"
     };
     return List;
@@ -184,10 +212,38 @@ inline std::string KeyPair(const TuningEntry &Entry)
     return std::string(1, Entry.Raise) + "/" + Entry.Lower;
 }
 
+// The options that set the values the keys tune, with what each takes and its default.
+inline std::vector<std::pair<std::string, std::string>> OptionItems()
+{
+    std::vector<std::pair<std::string, std::string>> Items;
+    for (const TuningEntry &Entry : Tuning())
+        Items.push_back({"--" + Entry.Name + " " + (Entry.Whole ? "N" : "X"),
+                         Entry.What + ", default " + Entry.Default +
+                             (Entry.OptionNote.empty() ? "" : " (" + Entry.OptionNote + ")")});
+    for (const SwitchEntry &Entry : Switches())
+        Items.push_back(
+            {"--" + Entry.Name + " 0|1", Entry.What + " off or on, default " + Entry.Default});
+    Items.push_back({"--speed X", "the clock's speed, a fraction of real time more than 0 and at "
+                                  "most 1 such as 0.5, 0.25 or 0.1, default 1"});
+    return Items;
+}
+
+inline const char *OptionsRule()
+{
+    return "Each option also takes the form --name=value, and the same names set the web "
+           "edition from its page's address: index.html?stiffness=400&mass=0.5.";
+}
+
 // What the launcher and script/run print for --help after their own lines.
 inline std::string HelpText()
 {
-    std::string Text = "Keys in the graphics window. " + std::string(KeysRule()) + "\n";
+    std::string Text = "Options:\n";
+    const std::string Indent(34, ' ');
+    for (const auto &[Option, What] : OptionItems())
+        Text += ("  " + Option + Indent).substr(0, Indent.size()) +
+                Wrap(What, Indent).substr(Indent.size());
+    Text += Wrap(OptionsRule(), "") + "\n";
+    Text += "Keys in the graphics window. " + std::string(KeysRule()) + "\n";
     const auto Row = [&Text](const std::string &Keys, const std::string &What) {
         Text += "  " + Keys + std::string(5 - Keys.size(), ' ') + What + "\n";
     };
@@ -208,7 +264,8 @@ inline std::string HelpText()
 
     Text += "\n" + Wrap("Exit status: 0 after " + std::string(1, Quit().Key) +
                             "; 1 when a quadric error stops the drawing or there is no display; 2 "
-                            "for an unknown option or a stray argument.",
+                            "for an unknown option, a stray argument or a value an option does "
+                            "not take.",
                         "");
     return Text;
 }
@@ -229,14 +286,25 @@ inline std::string Roff(const std::string &Text)
     return Out;
 }
 
-// The manual page's KEYS and MOUSE sections, one sentence a line as roff wants.
+// The manual page's entries of the options, its KEYS and MOUSE sections, one sentence a line as
+// roff wants. The entries end the OPTIONS section that the page begins.
 inline std::string ManualSections()
 {
-    std::string Page = ".SH KEYS\n"
-                       "Keys act while the window has the input focus.\n" +
-                       std::string(KeysRule()) +
-                       "\n"
-                       "Every other key does nothing.\n";
+    std::string Page;
+    for (const auto &[Option, What] : OptionItems()) {
+        const std::size_t Space = Option.find(' ');
+        Page += ".TP\n.BI " + Roff(Option.substr(0, Space)) + " \" " +
+                Roff(Option.substr(Space + 1)) + "\"\n" + Roff(What) + ".\n";
+    }
+    Page += ".PP\n" + Roff(OptionsRule()) +
+            "\nA value the option does not take, an option given twice or one without its value "
+            "stops the program with status 2 before it opens a window, with one line on standard "
+            "error that names the option and what it takes.\n";
+    Page += ".SH KEYS\n"
+            "Keys act while the window has the input focus.\n" +
+            std::string(KeysRule()) +
+            "\n"
+            "Every other key does nothing.\n";
     for (const TuningEntry &Entry : Tuning()) {
         Page += ".TP\n.BR " + Roff(std::string(1, Entry.Raise)) + " \" / \" " +
                 Roff(std::string(1, Entry.Lower)) + "\n";
@@ -289,14 +357,14 @@ inline std::string PageScript()
     std::string Script = "// Written by tools/WriteControls.cpp from ui/Controls.def and "
                          "ui/MouseZones.h.\nvar TrompletControls = {\n  tuning: [\n";
     for (const TuningEntry &Entry : Tuning())
-        Script += "    { raise: " + Js(std::string(1, Entry.Raise)) +
+        Script += "    { name: " + Js(Entry.Name) + ", raise: " + Js(std::string(1, Entry.Raise)) +
                   ", lower: " + Js(std::string(1, Entry.Lower)) + ", what: " + Js(Entry.What) +
                   ", step: " + Js(Entry.Step) + ", row: " + Js(Entry.Row) +
                   ", note: " + Js(Entry.Note) + " },\n";
     Script += "  ],\n  switches: [\n";
     for (const SwitchEntry &Entry : Switches())
-        Script += "    { key: " + Js(std::string(1, Entry.Key)) + ", what: " + Js(Entry.What) +
-                  ", row: " + Js(Entry.Row) + " },\n";
+        Script += "    { name: " + Js(Entry.Name) + ", key: " + Js(std::string(1, Entry.Key)) +
+                  ", what: " + Js(Entry.What) + ", row: " + Js(Entry.Row) + " },\n";
     Script += "  ],\n  quit: { key: " + Js(std::string(1, Quit().Key)) +
               ", what: " + Js(Quit().What) + " },\n";
     Script += "  window: { width: " + Number(WindowWidth) + ", height: " + Number(WindowHeight) +

@@ -43,13 +43,23 @@ void StepWithin(T &Variable, T Step, T Lowest, T Highest, bool Up)
 
 bool Tune(unsigned char Key)
 {
-#define TUNING(Raise, Lower, Type, Variable, Step, Lowest, Highest, What, Detail, Row)             \
+#define TUNING(Raise, Lower, Type, Variable, Step, Lowest, Highest, Name, What, Detail, Row)       \
     if (Key == (Raise) || Key == (Lower)) {                                                        \
         StepWithin<Type>((Variable), (Step), (Lowest), (Highest), Key == (Raise));                 \
         return true;                                                                               \
     }
 #include "ui/Controls.def"
     return false;
+}
+
+// The switch the key flips, or none.
+int *Switch(unsigned char Key)
+{
+#define SWITCH(Key_, Variable, Name, What, Row)                                                    \
+    if (Key == (Key_))                                                                             \
+        return &(Variable);
+#include "ui/Controls.def"
+    return nullptr;
 }
 
 }  // namespace
@@ -60,19 +70,13 @@ void Keyboard(unsigned char Key, int X, int Y)
     (void)Y;
     if (Tune(Key))
         return;
-    switch (Key) {
-    case 't':
-        TextureOn ^= 1;
-        break;
-    case 'i':
-        DisplayInfoOn ^= 1;
+    if (int *Flipped = Switch(Key)) {
+        *Flipped ^= 1;
         // Switched on, the next simulation step writes the full panel.
-        if (DisplayInfoOn == 0)
+        if (Flipped == &DisplayInfoOn && DisplayInfoOn == 0)
             DisplayShortInfo();
-        break;
-    case 'q':
-        std::exit(0);
-    default:
-        break;
+        return;
     }
+    if (Key == 'q')
+        std::exit(0);
 }

@@ -34,7 +34,7 @@ set_property(TARGET tromplet APPEND PROPERTY LINK_DEPENDS
 
 # The page around it, with what makes it an app to install: its manifest and icons, and the
 # script that registers the worker which keeps the site for offline starts.
-foreach(page index.html page.js panel.js buttons.js announce.js style.css offline.js
+foreach(page index.html page.js panel.js buttons.js announce.js time.js share.js style.css offline.js
              manifest.webmanifest)
   configure_file(${CMAKE_SOURCE_DIR}/web/${page} ${TROMPLET_SITE}/${page} COPYONLY)
 endforeach()
@@ -70,13 +70,17 @@ set_target_properties(step_timing PROPERTIES EXCLUDE_FROM_ALL ON)
 include(${CMAKE_SOURCE_DIR}/tests/web/Scenes.cmake)
 
 # The keys and mouse zones for the page's guide (controls.js), written by the same small program
-# that writes the desktop's --help text, built for this machine.
+# that writes the desktop's --help text, built for this machine. It reads the defaults from the
+# shared state, compiled on its own first so that the dependency file is the writer's alone (the
+# state's one header is among the writer's).
 set(TROMPLET_WRITE_CONTROLS ${CMAKE_BINARY_DIR}/write_controls_host)
 add_custom_command(OUTPUT ${TROMPLET_WRITE_CONTROLS}
+  COMMAND ${TROMPLET_HOST_CXX} -std=c++17 -O2 -I${CMAKE_SOURCE_DIR} -c
+          ${CMAKE_SOURCE_DIR}/state/State.cpp -o ${TROMPLET_WRITE_CONTROLS}_state.o
   COMMAND ${TROMPLET_HOST_CXX} -std=c++17 -O2 -I${CMAKE_SOURCE_DIR} -MMD -MF
           ${TROMPLET_WRITE_CONTROLS}.d ${CMAKE_SOURCE_DIR}/tools/WriteControls.cpp
-          -o ${TROMPLET_WRITE_CONTROLS}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/WriteControls.cpp
+          ${TROMPLET_WRITE_CONTROLS}_state.o -o ${TROMPLET_WRITE_CONTROLS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/WriteControls.cpp ${CMAKE_SOURCE_DIR}/state/State.cpp
   DEPFILE ${TROMPLET_WRITE_CONTROLS}.d
   COMMENT "Building the writer of the controls for this machine")
 add_custom_command(OUTPUT ${TROMPLET_SITE}/controls.js
@@ -84,3 +88,9 @@ add_custom_command(OUTPUT ${TROMPLET_SITE}/controls.js
   DEPENDS ${TROMPLET_WRITE_CONTROLS})
 add_custom_target(controls_js DEPENDS ${TROMPLET_SITE}/controls.js)
 add_dependencies(tromplet controls_js)
+
+# The page reads the setup's address (app/Main.cpp) as a string a few times a second. Added after
+# the scenes copy the program's link, since they have no such function.
+target_link_options(tromplet PRIVATE
+  "SHELL:-s EXPORTED_FUNCTIONS=_main,_SetupAddress"
+  "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF8ToString")

@@ -93,6 +93,9 @@
 
   window.Module = {
     canvas: canvas,
+    // The setup a shared link carries, checked by the program as its own options are.
+    arguments: TrompletShare.arguments(),
+    onRefused: function (message) { TrompletShare.refused(message); },
     instantiateWasm: instantiateWasm,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },
@@ -104,9 +107,16 @@
     },
     // Every character the program was given, by a key or a button.
     onCharacter: function (key) { TrompletAnnounce.typed(key); },
-    onRuntimeInitialized: function () { TrompletButtons.connect(window.Module); },
+    onRuntimeInitialized: function () {
+      TrompletButtons.connect(window.Module);
+      TrompletTime.connect(window.Module);
+    },
+    // After main: the address then shows the values it started with.
+    postRun: [function () { TrompletShare.connect(window.Module); }],
     onExit: function () {
       TrompletButtons.connect(null);
+      TrompletTime.connect(null);
+      TrompletShare.connect(null);
       document.getElementById('stopped').hidden = false;
     },
   };

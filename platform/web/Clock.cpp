@@ -1,28 +1,55 @@
-// The millisecond clock of the web edition: the page's monotonic clock, less the time the page
-// was hidden.
+// The millisecond clock of the web edition: the page's monotonic clock as the toy's time, which
+// stands still while the page is hidden or the person has paused it, and runs at the speed the
+// page sets (WebPage.h).
 #include "platform/Clock.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cmath>
 
-#include "platform/web/VisibleTime.h"
+#include "platform/ToyTime.h"
 #include "platform/web/WebPage.h"
 
 namespace {
 
-VisibleTimeStruct Time;
+ToyTimeStruct Time;
 bool Watching;
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void WebPageVisibilityChanged(int Hidden)
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void WebPageVisibilityChanged(int Hidden)
 {
-    const double Now = emscripten_get_now();
-    if (Hidden)
-        PageHidden(Time, Now);
-    else
-        PageShown(Time, Now);
+    SetHidden(Time, emscripten_get_now(), Hidden != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void WebClockPause(int Paused)
+{
+    SetPaused(Time, emscripten_get_now(), Paused != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void WebClockStep(double Milliseconds)
+{
+    StepTime(Time, emscripten_get_now(), Milliseconds);
+}
+
+EMSCRIPTEN_KEEPALIVE void WebClockSpeed(double Speed)
+{
+    if (Speed > 0.0 && std::isfinite(Speed))
+        SetClockSpeed(Speed);
+}
+
+}  // extern "C"
+
+void SetClockSpeed(double Speed)
+{
+    SetSpeed(Time, emscripten_get_now(), Speed);
+}
+
+double ClockSpeed()
+{
+    return Time.Speed;
 }
 
 std::uint32_t timeGetTime()
@@ -31,15 +58,15 @@ std::uint32_t timeGetTime()
         Watching = true;
         WebPageWatchVisibility();
     }
-    const double Milliseconds = std::floor(VisibleMilliseconds(Time, emscripten_get_now()));
+    const double Milliseconds = std::floor(ToyMilliseconds(Time, emscripten_get_now()));
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(Milliseconds));
 }
 
 std::uint32_t WaitForClockTick(std::uint32_t Reading)
 {
     // The page's thread must never wait, and the browser calls the idle step only every few
-    // milliseconds, so the clock has nearly always moved on. Should it not have, the step is of
-    // zero length and changes nothing.
+    // milliseconds, so the clock has nearly always moved on. Should it not have (paused, say),
+    // the step is of zero length and changes nothing.
     static_cast<void>(Reading);
     return timeGetTime();
 }

@@ -7,6 +7,10 @@ mergeInto(LibraryManager.library, {
     if (Module['onPanel']) Module['onPanel'](text);
   },
 
+  WebPageRefused: function(message) {
+    if (Module['onRefused']) Module['onRefused'](UTF8ToString(message));
+  },
+
   WebPageWatchVisibility__deps: ['WebPageVisibilityChanged'],
   WebPageWatchVisibility: function() {
     function tell() { _WebPageVisibilityChanged(document.hidden ? 1 : 0); }

@@ -49,4 +49,28 @@ start_program "$program" "$E2E_WORK/run" -display "$DISPLAY" -sync -geometry 800
 wait_for 20 pane_has "Toggle this display (i): 1" || fail "no panel with the toolkit's options"
 [ ! -s "$E2E_WORK/err.txt" ] || fail "standard error with the toolkit's options: $(cat "$E2E_WORK/err.txt")"
 stop_program
+
+# The program's own options refuse a value the keys would never reach, just as early.
+for start in "$program" "$launcher"; do
+  refused "tromplet: option '--mass' takes a number of at least 0.05, not '0' (see tromplet --help)" \
+    env -u DISPLAY "$start" --mass 0
+  refused "tromplet: option '--mass' takes a number of at least 0.05, not '0' (see tromplet --help)" \
+    env "DISPLAY=$DISPLAY" "$start" --mass 0
+done
+
+# They start the toy with their values, and the keys step on from there.
+start_program "$program" "$E2E_WORK/run" --stiffness 400 --mass=0.5
+wait_for 20 pane_has "   Stiffness (K/k): 400.000000" || fail "no stiffness of 400 on the panel: $(pane)"
+pane_has "   Mass (M/m): 0.500000" || fail "no mass of 0.5 on the panel: $(pane)"
+key K
+wait_for 10 pane_has "   Stiffness (K/k): 401.000000" || fail "K did not step 400 to 401: $(pane)"
+[ ! -s "$E2E_WORK/err.txt" ] || fail "standard error with the program's options: $(cat "$E2E_WORK/err.txt")"
+stop_program
+
+# Started with the panel off, the terminal shows the short panel the key would leave.
+start_program "$program" "$E2E_WORK/run" --panel=0 --speed 0.5
+wait_for 20 pane_has "Toggle this display (i): 0" || fail "no short panel with --panel=0: $(pane)"
+! pane_has "Stiffness (K/k)" || fail "the full panel with --panel=0: $(pane)"
+[ ! -s "$E2E_WORK/err.txt" ] || fail "standard error with --panel=0 --speed 0.5: $(cat "$E2E_WORK/err.txt")"
+stop_program
 echo "options: ok"

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "app/Options.h"
 #include "state/State.h"
 #include "support/Fakes.h"
 #include "support/Terminal.h"
 #include "tools/ControlsText.h"
 #include "ui/Keyboard.h"
 #include "ui/Panel.h"
+#include "ui/SettingText.h"
 
 namespace {
 
@@ -107,6 +109,36 @@ TEST_F(ControlsTest, EachSwitchFlipsThePanelRowItNames)
     }
 }
 
+// The command line's options set the same values: each one, given the value that two raises would
+// reach, shows it on its row, and the default the --help text names is the row's value at start.
+TEST_F(ControlsTest, EachOptionSetsThePanelRowItsEntryNamesAndItsDefaultIsTheRowsStart)
+{
+    const auto SetByOption = [](const std::string &Name, const std::string &Value) {
+        const std::string Argument = "--" + Name + "=" + Value;
+        const char *Line[] = {"tromplet", Argument.c_str()};
+        const OptionsStruct Options = ReadOptions(2, Line);
+        EXPECT_TRUE(Options.Refusals.empty()) << Argument;
+        ApplySettings(Options.Settings);
+    };
+    for (const TuningEntry &Entry : Controls::Tuning()) {
+        ResetAll();
+        const double Start = RowValue(Entry.Row);
+        EXPECT_EQ(Entry.Default, SettingText(Start, Entry.Whole)) << Entry.Name;
+        Press(Entry.Raise, 2);
+        const double Raised = RowValue(Entry.Row);
+        ResetAll();
+        SetByOption(Entry.Name, SettingText(Raised, Entry.Whole));
+        EXPECT_EQ(RowValue(Entry.Row), Raised) << Entry.Name;
+    }
+    for (const Controls::SwitchEntry &Entry : Controls::Switches()) {
+        ResetAll();
+        const double Start = RowValue(Entry.Row);
+        EXPECT_EQ(Entry.Default, SettingText(Start, true)) << Entry.Name;
+        SetByOption(Entry.Name, SettingText(1.0 - Start, true));
+        EXPECT_EQ(RowValue(Entry.Row), 1.0 - Start) << Entry.Name;
+    }
+}
+
 // A note reads "never below X", "at most X" or both, joined by ", ".
 struct Limits {
     bool HasLowest = false, HasHighest = false;
@@ -196,14 +228,16 @@ TEST(ControlsDeathTest, TheListedQuitKeyEndsTheProgram)
     EXPECT_EXIT(Keyboard(Controls::Quit().Key, 0, 0), ::testing::ExitedWithCode(0), "");
 }
 
-// The keys the --help text names: the first word of each indented line of its first paragraph,
-// a pair written as "K/k".
+// The keys the --help text names: the first word of each indented line of the paragraph that
+// starts "Keys", a pair written as "K/k".
 std::set<char> KeysInHelp(const std::string &Help)
 {
     std::set<char> Keys;
     std::stringstream Lines(Help);
     std::string Line;
-    std::getline(Lines, Line);
+    while (std::getline(Lines, Line) && Line.rfind("Keys", 0) != 0) {
+    }
+    EXPECT_FALSE(Lines.eof()) << "no paragraph of keys in the help";
     while (std::getline(Lines, Line) && !Line.empty()) {
         const std::string Word = Line.substr(2, Line.find(' ', 2) - 2);
         EXPECT_TRUE(Word.size() == 1 || (Word.size() == 3 && Word[1] == '/')) << Line;

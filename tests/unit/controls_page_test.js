@@ -15,8 +15,16 @@ vm.runInContext(script, page, { filename: 'controls.js' });
 assert.deepEqual(Object.keys(page), ['TrompletControls'], 'the script defines one global');
 const controls = page.TrompletControls;
 
-// The help's first paragraph names the keys, one line a key or a pair, in the list's order.
-const [keysParagraph, mouseParagraph] = help.split('\n\n');
+// The help's paragraph of options names them, one an indented line with its value after it;
+// the next names the keys, one line a key or a pair, in the list's order.
+const paragraphs = help.split('\n\n');
+const paragraph = (start) => paragraphs.find((text) => text.startsWith(start)) ?? '';
+const [keysParagraph, mouseParagraph] = [paragraph('Keys'), paragraph('Mouse')];
+const helpOptions = paragraph('Options').split('\n').filter((line) => line.startsWith('  --'))
+  .map((line) => line.trim().split(/\s+/)[0]);
+const pageOptions = [...controls.tuning, ...controls.switches].map((entry) => `--${entry.name}`);
+assert.deepEqual(pageOptions, helpOptions.filter((option) => option !== '--speed'),
+  'the page and --help name the same options in the same order');
 const helpKeys = keysParagraph.split('\n').slice(1).map((line) => line.trim().split(/\s+/)[0]);
 const pageKeys = [
   ...controls.tuning.map((entry) => `${entry.raise}/${entry.lower}`),

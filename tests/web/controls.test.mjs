@@ -113,7 +113,7 @@ test('with the keyboard alone: Tab reaches every control, Enter and Space work t
     visited.push(name);
     if (/^Quit/.test(name)) break;
   }
-  const controls = await page.locator('#controls button').evaluateAll((all) =>
+  const controls = await page.locator('#tuning button, #actions button').evaluateAll((all) =>
     all.map((b) => b.getAttribute('aria-label') || b.textContent));
   assert.equal(controls.length, 32, `the controls: ${JSON.stringify(controls)}`);
   assert.deepEqual(visited.filter((name) => controls.includes(name)), controls, 'Tab visits every control in order');

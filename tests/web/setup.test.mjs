@@ -1,0 +1,126 @@
+// A setup shared as a link: the address's values start the toy, the address follows the keys with
+// the values that differ from the start, the same address opened again shows the same panel, and
+// a value the program does not take is named on the page while the rest still start.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { browserSession, openPage, panelText, waitFor } from './browser.mjs';
+
+const session = browserSession();
+
+// The panel's rows that a setup sets, by their labels: "   Stiffness (K/k): 250.000000".
+const SetupRows = ['Frames Per Second', 'LevelOfDetail', 'Stiffness', 'Damping', 'Active Force',
+  'Mass', 'Gravity', 'Gravity Offset', 'HorizontalForce', 'HorizontalDamping', 'BlurTimeFrames',
+  'BlurTransparency', 'BlurTransparencyDecay', 'Textures'];
+
+async function setupRows(page) {
+  const rows = (await panelText(page)).split('\n');
+  return Object.fromEntries(SetupRows.map((label) => {
+    const row = rows.find((r) => r.trimStart().startsWith(`${label} (`));
+    return [label, row?.split(': ')[1]];
+  }));
+}
+
+async function openToy(query, panel = 'BlurTransparencyDecay (P/p): ') {
+  const { page, faults } = await openPage(session.browser, `${session.url}index.html${query}`);
+  await waitFor(20, async () => (await panelText(page)).includes(panel),
+    async () => `no panel; the page shows: ${await panelText(page)}`);
+  await waitFor(10, async () => !(await page.locator('#copy-link').isDisabled()),
+    async () => 'the link stays off');
+  return { page, faults };
+}
+
+const search = (page) => new URL(page.url()).search;
+
+async function addressIs(page, expected) {
+  await waitFor(10, async () => search(page) === expected,
+    async () => `the address reads '${search(page)}', expected '${expected}'`);
+}
+
+test('a link with values starts the toy with them, and the address keeps them', async () => {
+  const { page, faults } = await openToy('?stiffness=400&mass=0.5&level-of-detail=20&textures=0&speed=0.25');
+  const rows = await setupRows(page);
+  assert.equal(rows.Stiffness, '400.000000');
+  assert.equal(rows.Mass, '0.500000');
+  assert.equal(rows.LevelOfDetail, '20');
+  assert.equal(rows.Textures, '0');
+  assert.equal(rows.Damping, '10.000000', 'a value the link does not name starts at its default');
+  assert.equal(await page.locator('#speed').inputValue(), '0.25');
+  await addressIs(page, '?level-of-detail=20&stiffness=400&mass=0.5&textures=0&speed=0.25');
+  assert.equal(await page.locator('#command').textContent(),
+    'tromplet --level-of-detail 20 --stiffness 400 --mass 0.5 --textures 0 --speed 0.25');
+  assert.ok(await page.locator('#refused').isHidden(), 'a refusal shown for a link without one');
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
+
+test('after K K m the address carries exactly those changes, and opened anew shows the same panel', async () => {
+  const context = await session.browser.newContext();
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: session.url });
+  const { page, faults } = await openToy('');
+  await addressIs(page, '');
+  const entries = await page.evaluate(() => history.length);
+  for (const key of ['K', 'K', 'm']) await page.keyboard.press(key);
+  await addressIs(page, '?stiffness=252&mass=0.9');
+  assert.equal(await page.evaluate(() => history.length), entries, 'the keys added history entries');
+  assert.equal(await page.locator('#command').textContent(), 'tromplet --stiffness 252 --mass 0.9');
+  const before = await setupRows(page);
+  assert.equal(before.Stiffness, '252.000000');
+  assert.equal(before.Mass, '0.900000');
+
+  // The button copies the address as it is.
+  const copier = await context.newPage();
+  await copier.goto(page.url());
+  await waitFor(20, async () => !(await copier.locator('#copy-link').isDisabled()),
+    async () => 'the link stays off in the new page');
+  await copier.locator('#copy-link').click();
+  await waitFor(10, async () => (await copier.locator('#copied').textContent()) === 'Link copied',
+    async () => `the status reads '${await copier.locator('#copied').textContent()}'`);
+  const copied = await copier.evaluate(() => navigator.clipboard.readText());
+  assert.equal(new URL(copied).search, '?stiffness=252&mass=0.9');
+  await copier.close();
+
+  const { page: again, faults: againFaults } = await openToy(search(page));
+  assert.deepEqual(await setupRows(again), before);
+  await addressIs(again, '?stiffness=252&mass=0.9');
+  assert.deepEqual([...faults, ...againFaults], [], 'console errors, warnings or failed requests');
+  await again.close();
+  await page.close();
+  await context.close();
+});
+
+test('a value the program does not take is named on the page; the rest start and nothing fails', async () => {
+  const { page, faults } = await openToy('?mass=0&bogus=1&stiffness=300&level-of-detail=12.5');
+  const refused = page.locator('#refused');
+  await waitFor(10, async () => await refused.isVisible(), async () => 'no refusal on the page');
+  assert.equal(await refused.getAttribute('role'), 'status');
+  assert.deepEqual((await refused.innerText()).trim().split('\n'), [
+    "The address's mass was left out: mass takes a number of at least 0.05, not '0'.",
+    "The address names 'bogus', which is not a setting: it was left out.",
+    "The address's level-of-detail was left out: level-of-detail takes a whole number of at " +
+      "least 10, not '12.5'.",
+  ]);
+  const rows = await setupRows(page);
+  assert.equal(rows.Stiffness, '300.000000');
+  assert.equal(rows.Mass, '1.000000');
+  assert.equal(rows.LevelOfDetail, '40');
+  await addressIs(page, '?stiffness=300');
+  // The toy runs on: a key still changes its row.
+  await page.keyboard.press('M');
+  await waitFor(10, async () => (await setupRows(page)).Mass === '1.100000',
+    async () => `after M the mass reads ${(await setupRows(page)).Mass}`);
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
+
+test('a link with the panel off starts with the short panel, and i brings the full one', async () => {
+  const { page, faults } = await openToy('?panel=0&stiffness=260', 'Toggle this display (i): 0');
+  assert.equal((await panelText(page)).trimEnd(), 'Tromplet\n\nToggle this display (i): 0');
+  await addressIs(page, '?stiffness=260&panel=0');
+  await page.keyboard.press('i');
+  await waitFor(10, async () => (await setupRows(page)).Stiffness === '260.000000',
+    async () => `after i the panel reads ${JSON.stringify(await panelText(page))}`);
+  await addressIs(page, '?stiffness=260');
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
