@@ -1,5 +1,6 @@
 // The page's time controls: paused, the toy stands still and takes up again with no jump; a step
-// shows one more frame and stands; slowed to a quarter, a camera swing takes four times as long.
+// shows one more frame and stands; slowed to a quarter, a camera swing takes four times as long
+// as at full speed.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -62,20 +63,55 @@ test('paused, a swing stands still; a step moves it one frame; resumed, no step 
   await page.close();
 });
 
-test('at a quarter speed a swing of three seconds takes twelve', async () => {
-  const { page, faults } = await openToy();
-  await page.locator('#speed').selectOption('0.25');
-  const rest = await atRest(page, join(work, 'slow-rest'));
-  await page.getByRole('button', { name: 'Swing left' }).click();
-  const start = Date.now();
-  // Until three screenshots in a row are the same: the swing has ended.
-  const shots = await watchCanvas(page, join(work, 'slow'), 25, (s) => s.length >= 3 &&
-    !moved(s[s.length - 1], s[s.length - 2]) && !moved(s[s.length - 2], s[s.length - 3]));
-  const ended = shots[shots.length - 3].at;
-  assert.ok(moved({ file: rest }, shots[shots.length - 1]), 'the camera did not swing');
-  // A busy machine takes its screenshots late, never early: the lower bound is firm.
-  assert.ok(ended >= 10.5 && ended <= 16, `the slow swing ended after ${ended.toFixed(1)} s ` +
-    `(${((Date.now() - start) / 1000).toFixed(1)} s watched), expected about 12`);
+// Notes, for each frame the page draws, when it began and where the floor's first corner was
+// drawn (eye coordinates, as the page receives them): the floor stands still unless the camera
+// moves, so the frames of a swing are those whose corner differs from the one before.
+function recordFloor() {
+  window.floorFrames = [];
+  const gl = WebGL2RenderingContext.prototype;
+  const clear = gl.clear;
+  let frame = null;
+  gl.clear = function (mask) {
+    frame = { at: performance.now(), corner: null };
+    window.floorFrames.push(frame);
+    return clear.call(this, mask);
+  };
+  const bufferData = gl.bufferData;
+  gl.bufferData = function (target, data, usage) {
+    // The frame's first triangles are the floor's two.
+    if (frame && frame.corner === null) frame.corner = Array.from(data.subarray(0, 3)).join(',');
+    return bufferData.call(this, target, data, usage);
+  };
+}
+
+// Seconds from the first frame of the swing that starts after Since (ms) to its last.
+function swingSeconds(frames, since) {
+  const after = frames.filter((f) => f.at >= since && f.corner !== null);
+  const changes = after.filter((f, i) => i > 0 && f.corner !== after[i - 1].corner);
+  assert.ok(changes.length > 10, `the camera did not swing (${changes.length} frames moved)`);
+  return (changes[changes.length - 1].at - changes[0].at) / 1000;
+}
+
+test('at a quarter speed a camera swing takes four times as long as at full speed', async () => {
+  const context = await session.browser.newContext({ viewport: { width: 1300, height: 1000 } });
+  await context.addInitScript(recordFloor);
+  const { page, faults } = await openPage(context, session.url);
+  await waitFor(20, async () => !(await page.locator('#pause').isDisabled()), async () => 'the time controls stay off');
+  const seconds = {};
+  for (const [speed, button] of [['1', 'Swing left'], ['0.25', 'Swing right']]) {
+    await page.locator('#speed').selectOption(speed);
+    await atRest(page, join(work, `swing-${speed}`));
+    const since = await page.evaluate(() => performance.now());
+    await page.getByRole('button', { name: button }).click();
+    await atRest(page, join(work, `swung-${speed}`));
+    seconds[speed] = swingSeconds(await page.evaluate(() => window.floorFrames), since);
+  }
+  // A swing lasts three seconds of the toy's time; the frames that show its ends come a frame late
+  // or early at worst.
+  assert.ok(seconds['1'] >= 2.5 && seconds['1'] <= 3.5, `a swing at full speed took ${seconds['1'].toFixed(2)} s`);
+  const ratio = seconds['0.25'] / seconds['1'];
+  assert.ok(ratio >= 3.6 && ratio <= 4.4, `a swing took ${seconds['1'].toFixed(2)} s at full speed and ` +
+    `${seconds['0.25'].toFixed(2)} s at a quarter: ${ratio.toFixed(2)} times as long`);
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
-  await page.close();
+  await context.close();
 });
