@@ -43,10 +43,10 @@
       }
       waiting = row;
     },
-    // A page was drawn in the panel: the value waited for is in it.
-    page: function () {
+    // A page came for the panel, its text as readText() gives it: the value waited for is in it.
+    page: function (readText) {
       if (!waiting) return;
-      var text = panel.textContent;
+      var text = readText();
       var at = text.indexOf(waiting.label);
       if (at < 0) return;
       var value = text.slice(at + waiting.label.length).split('\n')[0].trim();

@@ -7,29 +7,51 @@
   // A right click, or a long press on a touch screen, would open the browser's menu over the floor.
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
 
-  // One element a row, each followed by its line end, so that the panel stays plain text to copy
-  // and to read aloud. Only the rows that changed are touched: a page differs from the last one
-  // in a row or two, and the browser then repaints those rows rather than the whole panel.
+  // One element a row, each ending in its line end, so that the panel stays plain text to copy
+  // and to read aloud. Each row is a block of its own (style.css): a page differs from the last
+  // one in a row or two, and there mostly in digits, and the browser then lays out and repaints
+  // those rows alone. A row whose runs of colour stay as they were has only the text of its
+  // changed runs replaced.
   var rowElements = [];
-  var shownRows = [];
   function showRows(rows) {
-    rows.forEach(function (html, i) {
-      if (!rowElements[i]) {
-        rowElements[i] = document.createElement('span');
-        panel.append(rowElements[i], '\n');
-        shownRows[i] = '';
+    rows.forEach(function (runs, i) {
+      var row = rowElements[i];
+      if (!row) {
+        row = rowElements[i] = document.createElement('span');
+        row.colours = null;
+        panel.append(row);
       }
-      if (shownRows[i] !== html) {
-        rowElements[i].innerHTML = html;
-        shownRows[i] = html;
+      var colours = runs.map(function (run) { return run.colour; }).join(',');
+      if (row.colours !== colours) {
+        row.colours = colours;
+        row.texts = runs.map(function (run) { return document.createTextNode(run.text); });
+        row.replaceChildren.apply(row, runs.map(function (run, r) {
+          if (run.colour === null) return row.texts[r];
+          var span = document.createElement('span');
+          span.className = 'c' + run.colour;
+          span.append(row.texts[r]);
+          return span;
+        }).concat('\n'));
+        return;
       }
+      runs.forEach(function (run, r) {
+        if (row.texts[r].data !== run.text) row.texts[r].data = run.text;
+      });
     });
-    while (rowElements.length > rows.length) {
-      var row = rowElements.pop();
-      row.nextSibling.remove();
-      row.remove();
-      shownRows.pop();
-    }
+    while (rowElements.length > rows.length) rowElements.pop().remove();
+  }
+
+  // The program may write several pages between two frames of the browser's: only the last is
+  // drawn, once a frame. The first is drawn as it comes, beside the first frame.
+  var panelDue = false;
+  function drawPanel() {
+    panelDue = false;
+    showRows(screen.rowRuns());
+  }
+  function screenText() {
+    return screen.rowRuns().map(function (runs) {
+      return runs.map(function (run) { return run.text; }).join('');
+    }).join('\n');
   }
 
   var loading = document.getElementById('loading');
@@ -99,11 +121,17 @@
     instantiateWasm: instantiateWasm,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },
-    // The console's pages: at most 60 a second, each drawn as it comes.
+    // The console's pages: at most 60 a second.
     onPanel: function (text) {
       screen.write(text);
-      showRows(screen.rowsHtml());
-      TrompletAnnounce.page();
+      TrompletAnnounce.page(screenText);
+      if (!rowElements.length) {
+        drawPanel();
+        return;
+      }
+      if (panelDue) return;
+      panelDue = true;
+      requestAnimationFrame(drawPanel);
     },
     // Every character the program was given, by a key or a button.
     onCharacter: function (key) { TrompletAnnounce.typed(key); },

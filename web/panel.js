@@ -70,26 +70,21 @@
     }
   };
 
-  function escapeHtml(text) {
-    return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
-  }
-
-  // The screen as HTML, a string for each row: each run of one colour is a span of class cN.
-  // Trailing empty rows go.
-  Screen.prototype.rowsHtml = function () {
+  // The screen's rows, each as its runs of one colour ({ colour, text }, colour null for the
+  // terminal's own). Trailing empty rows go.
+  Screen.prototype.rowRuns = function () {
     var rows = this.rows.slice();
     while (rows.length && rows[rows.length - 1].length === 0) rows.pop();
     return rows.map(function (cells) {
-      var out = '';
+      var runs = [];
       var i = 0;
       while (i < cells.length) {
         var colour = cells[i].colour;
         var text = '';
         while (i < cells.length && cells[i].colour === colour) text += cells[i++].ch;
-        out += colour === null ? escapeHtml(text)
-                               : '<span class="c' + colour + '">' + escapeHtml(text) + '</span>';
+        runs.push({ colour: colour, text: text });
       }
-      return out;
+      return runs;
     });
   };
 

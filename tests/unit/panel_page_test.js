@@ -13,11 +13,13 @@ const page = vm.createContext({});
 vm.runInContext(fs.readFileSync(file, 'utf8'), page, { filename: 'panel.js' });
 const { Screen } = page.TrompletPanel;
 
+// Each row as its runs, a coloured one written <cN>text</>; an array of our realm, not the
+// script's, so that it compares as one of ours.
 function shown(text) {
   const screen = new Screen();
   screen.write(text);
-  // An array of the script's own realm: copied, so that it compares as one of ours.
-  return Array.from(screen.rowsHtml());
+  return Array.from(screen.rowRuns(), (runs) => runs.map((run) =>
+    (run.colour === null ? run.text : `<c${run.colour}>${run.text}</>`)).join(''));
 }
 
 // The short panel as the program sends it: black background first, the terminal's colours back
@@ -25,18 +27,18 @@ function shown(text) {
 const shortPanel = '\x1b[H\x1b[40m\x1b[91mTromplet\x1b[K\n\x1b[K\n' +
   '\x1b[36mToggle this display (i): \x1b[97m0\x1b[K\n\x1b[K\n\x1b[0m\x1b[J';
 assert.deepEqual(shown(shortPanel), [
-  '<span class="c12">Tromplet</span>',
+  '<c12>Tromplet</>',
   '',
-  '<span class="c3">Toggle this display (i): </span><span class="c15">0</span>',
+  '<c3>Toggle this display (i): </><c15>0</>',
 ]);
 
 // Background codes, alone or beside a colour, leave the text's colour as it was.
 const cases = [
   ['\x1b[40mA', 'A'],
-  ['\x1b[93m\x1b[40mA', '<span class="c14">A</span>'],
-  ['\x1b[93;40mA', '<span class="c14">A</span>'],
-  ['\x1b[40;93mA', '<span class="c14">A</span>'],
-  ['\x1b[93m\x1b[49mA', '<span class="c14">A</span>'],
+  ['\x1b[93m\x1b[40mA', '<c14>A</>'],
+  ['\x1b[93;40mA', '<c14>A</>'],
+  ['\x1b[40;93mA', '<c14>A</>'],
+  ['\x1b[93m\x1b[49mA', '<c14>A</>'],
   ['\x1b[93m\x1b[0mA', 'A'],
 ];
 for (const [text, row] of cases) {

@@ -72,7 +72,7 @@ export async function openPage(browser, url, prepare) {
 
 // The panel's text; every row ends with a line end, the last one too, which goes here.
 export async function panelText(page) {
-  return (await page.locator('#panel').innerText()).replace(/\n$/, '');
+  return (await page.locator('#panel').textContent()).replace(/\n$/, '');
 }
 
 export async function panelRow(page, n) {

@@ -56,7 +56,10 @@ test('the page loads cleanly, titled Tromplet, and its panel shows the defaults 
   });
   assert.equal(rows.length, DefaultRows.length, `rows: ${JSON.stringify(rows)}`);
   // Light red title, yellow headings, cyan labels, white values: classes c12, c14, c3, c15.
+  // Each row ends in its line end.
   const html = await page.locator('#panel > span').evaluateAll((rows) => rows.map((r) => r.innerHTML));
+  assert.ok(html.every((row) => row.endsWith('\n')), `rows: ${JSON.stringify(html)}`);
+  html.forEach((row, i) => { html[i] = row.slice(0, -1); });
   assert.equal(html[0], '<span class="c12">Tromplet</span>');
   for (const r of [4, 8, 11]) assert.match(html[r - 1], /^<span class="c14">[A-Z][a-z ]+<\/span>$/, `row ${r}`);
   for (const r of [2, 6, 12, 22]) {
