@@ -10,7 +10,8 @@
 //  - the desktop layout beside a phone's (390 by 844, touch, 3 device pixels to the CSS pixel),
 //    where the canvas is shown at less than half its size, in turns;
 //  - cold starts: a new browser each time, no cache, from navigation to the first frame with its
-//    panel, and what that time went on;
+//    panel, and what that time went on, in turns with cold starts of a page that only clears a
+//    WebGL 2 canvas;
 // and last the weight of the site, everything included.
 // Usage: TROMPLET_SITE=build-web/site node bench/web.mjs [ROUNDS] [--only reference|layouts|cold]
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -308,10 +309,30 @@ async function layouts() {
     `time to the first frame ${(100 * firstRatio).toFixed(0)} % (within 10 %: at least 90 % and at most 110 %)`);
 }
 
+// The least a page can do to show a first frame: a WebGL 2 context on a canvas of the toy's size,
+// cleared in the first animation frame.
+const EmptyPage = `<!doctype html><html><head><meta charset="utf-8"><title>Empty</title></head><body>
+<canvas id="canvas" width="800" height="600"></canvas><script>
+const gl = document.getElementById('canvas').getContext('webgl2', { alpha: false, antialias: false });
+window.bench.firstPanel = 0;
+requestAnimationFrame(() => gl.clear(gl.COLOR_BUFFER_BIT));
+</script></body></html>`;
+
 async function coldStarts() {
   const times = [];
+  const empty = [];
   const parts = {};
   for (let start = 0; start < ColdStarts; start++) {
+    const bareBrowser = await launch();
+    const context = await bareBrowser.newContext(Layouts.desktop);
+    await context.addInitScript(instrument);
+    const barePage = await context.newPage();
+    await barePage.route('**/empty.html', (route) => route.fulfill({ contentType: 'text/html', body: EmptyPage }));
+    await barePage.goto(`${url}empty.html`);
+    await firstFrameWithPanel(barePage);
+    empty.push(await barePage.evaluate(() => window.bench.firstFrame));
+    await bareBrowser.close();
+
     const browser = await launch();
     const { page } = await openToy(browser);
     const found = await page.evaluate(() => {
@@ -338,6 +359,8 @@ async function coldStarts() {
   }
   console.log(`cold start (a new browser, no cache) to the first frame with its panel, start by start: ` +
     `${list(times, 0)} ms; median ${median(times).toFixed(0)} ms (at most 1000)`);
+  console.log(`the same for a page that only clears a WebGL 2 canvas, in turns with those: ${list(empty, 0)} ms; ` +
+    `median ${median(empty).toFixed(0)} ms`);
   console.log('  when, from navigation (medians): ' + ['page loaded', 'tromplet.js received',
     'tromplet.wasm received', 'first frame', 'first panel'].map((name) =>
     `${name} ${median(parts[name]).toFixed(0)} ms`).join(', '));
