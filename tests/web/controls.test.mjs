@@ -6,7 +6,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 
 import { atRest, browserSession, moved, openPage, panelRow, panelText, waitFor, watchCanvas,
-  workFolder } from './browser.mjs';
+  windowPoint, workFolder } from './browser.mjs';
 
 const session = browserSession();
 const work = workFolder();
@@ -71,7 +71,11 @@ test('every button changes its row of the panel exactly as its key does', async 
     async () => `the status panel button did not bring the full panel back: ${JSON.stringify(await panelText(page))}`);
 
   // The swings: left and then right brings the camera back where it was. The hopper may have
-  // drifted meanwhile, so the floor's near edge, below it, is what is compared.
+  // drifted meanwhile, so the floor's near edge, below it, is what is compared. Keys are no sign
+  // of life to the program, and on a busy machine the rows above take longer than the 25 s after
+  // which its autopilot starts to swing the camera and push: a right click on the canvas, which
+  // steers nothing, holds it off again.
+  await page.mouse.click(...await windowPoint(page, 400, 300), { button: 'right' });
   const rest = await atRest(page, join(work, 'swing-rest'));
   const swing = async (name, shot) => {
     await button(page, name).click();
