@@ -6,7 +6,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 
 import { atRest, browserSession, moved, openPage, panelRow, panelText, waitFor, watchCanvas,
-  windowPoint, workFolder } from './browser.mjs';
+  workFolder } from './browser.mjs';
 
 const session = browserSession();
 const work = workFolder();
@@ -49,7 +49,7 @@ const Keys = [
 const button = (page, name) => page.getByRole('button', { name: new RegExp(`^${name}( \\(|$)`) });
 
 test('every button changes its row of the panel exactly as its key does', async () => {
-  const { page, faults } = await openToy();
+  let { page, faults } = await openToy();
   for (const [key, name, n] of Keys) {
     const before = await panelRow(page, n);
     await page.keyboard.press(key);
@@ -70,12 +70,14 @@ test('every button changes its row of the panel exactly as its key does', async 
   await waitFor(10, async () => (await panelText(page)).includes('BlurTransparencyDecay (P/p): '),
     async () => `the status panel button did not bring the full panel back: ${JSON.stringify(await panelText(page))}`);
 
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+
   // The swings: left and then right brings the camera back where it was. The hopper may have
-  // drifted meanwhile, so the floor's near edge, below it, is what is compared. Keys are no sign
-  // of life to the program, and on a busy machine the rows above take longer than the 25 s after
-  // which its autopilot starts to swing the camera and push: a right click on the canvas, which
-  // steers nothing, holds it off again.
-  await page.mouse.click(...await windowPoint(page, 400, 300), { button: 'right' });
+  // drifted meanwhile, so the floor's near edge, below it, is what is compared. On a toy of its
+  // own: the values the rows above passed through (less gravity, more push) can leave the hopper
+  // bouncing for longer than a busy machine gives it to come to rest.
+  ({ page, faults } = await openToy());
   const rest = await atRest(page, join(work, 'swing-rest'));
   const swing = async (name, shot) => {
     await button(page, name).click();
@@ -93,7 +95,8 @@ test('every button changes its row of the panel exactly as its key does', async 
   const box = await button(page, 'Push').boundingBox();
   await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
   await page.mouse.down();
-  const held = await watchCanvas(page, join(work, 'push-button'), 3, (s) => moved({ file: back }, s[s.length - 1]));
+  // Up to 6 s, as long as a busy machine may take to show it; the watch ends once it shows.
+  const held = await watchCanvas(page, join(work, 'push-button'), 6, (s) => moved({ file: back }, s[s.length - 1]));
   await page.mouse.up();
   assert.ok(moved({ file: back }, held[held.length - 1]), 'holding Push did not push the hopper');
 
@@ -140,7 +143,7 @@ test('with the keyboard alone: Tab reaches every control, Enter and Space work t
   const rest = await atRest(page, join(work, 'keyboard-rest'));
   await button(page, 'Push').focus();
   await page.keyboard.down(' ');
-  const held = await watchCanvas(page, join(work, 'keyboard-push'), 3, (s) => moved({ file: rest }, s[s.length - 1]));
+  const held = await watchCanvas(page, join(work, 'keyboard-push'), 6, (s) => moved({ file: rest }, s[s.length - 1]));
   await page.keyboard.up(' ');
   assert.ok(moved({ file: rest }, held[held.length - 1]), 'holding Space on Push did not push the hopper');
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
