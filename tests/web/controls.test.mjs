@@ -144,8 +144,16 @@ test('with the keyboard alone: Tab reaches every control, Enter and Space work t
   await button(page, 'Push').focus();
   await page.keyboard.down(' ');
   const held = await watchCanvas(page, join(work, 'keyboard-push'), 6, (s) => moved({ file: rest }, s[s.length - 1]));
+  // What the page was doing, should the push not show.
+  const state = await page.evaluate(() => ({
+    focus: document.activeElement?.getAttribute('aria-label') || document.activeElement?.textContent,
+    held: document.activeElement?.classList.contains('held'),
+    visibility: document.visibilityState,
+    panel: document.getElementById('panel').textContent,
+  }));
   await page.keyboard.up(' ');
-  assert.ok(moved({ file: rest }, held[held.length - 1]), 'holding Space on Push did not push the hopper');
+  assert.ok(moved({ file: rest }, held[held.length - 1]),
+    `holding Space on Push did not push the hopper in ${held[held.length - 1].at} s: ${JSON.stringify(state)}`);
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
   await page.close();
 });
