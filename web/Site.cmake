@@ -34,7 +34,7 @@ set_property(TARGET tromplet APPEND PROPERTY LINK_DEPENDS
 
 # The page around it, with what makes it an app to install: its manifest and icons, and the
 # script that registers the worker which keeps the site for offline starts.
-foreach(page index.html page.js panel.js buttons.js announce.js time.js share.js style.css offline.js
+foreach(page index.html start.js page.js panel.js buttons.js announce.js time.js share.js style.css offline.js
              manifest.webmanifest)
   configure_file(${CMAKE_SOURCE_DIR}/web/${page} ${TROMPLET_SITE}/${page} COPYONLY)
 endforeach()

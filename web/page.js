@@ -18,7 +18,6 @@
       var row = rowElements[i];
       if (!row) {
         row = rowElements[i] = document.createElement('span');
-        row.colours = null;
         panel.append(row);
       }
       var colours = runs.map(function (run) { return run.colour; }).join(',');
@@ -70,7 +69,8 @@
       'open http://127.0.0.1:8080/, or serve this folder with any static web server.');
     return;
   }
-  if (!document.createElement('canvas').getContext('webgl2')) {
+  // The context the page asked for as it read the canvas, or none.
+  if (!canvas.getContext('webgl2')) {
     fail('This browser or device does not offer WebGL 2, which Tromplet needs to draw.');
     return;
   }
