@@ -9,9 +9,9 @@
 //    divided by the bare page's of the same round;
 //  - the desktop layout beside a phone's (390 by 844, touch, 3 device pixels to the CSS pixel),
 //    where the canvas is shown at less than half its size, in turns;
-//  - cold starts: a new browser each time, no cache, from navigation to the first frame with its
-//    panel, and what that time went on, in turns with cold starts of a page that only clears a
-//    WebGL 2 canvas;
+//  - cold starts: a new browser each time, no cache, the address opened once the browser has
+//    settled, from navigation to the first frame with its panel, and what that time went on, in
+//    turns with cold starts of a page that only clears a WebGL 2 canvas;
 // and last the weight of the site, everything included.
 // Usage: TROMPLET_SITE=build-web/site node bench/web.mjs [ROUNDS] [--only reference|layouts|cold]
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -142,6 +142,21 @@ async function measure(page) {
   const drawn = (await page.evaluate(() => window.bench.frames)) - frames;
   const used = chromiumMilliseconds() - cpu;
   return { fps: (drawn * 1000) / (Date.now() - start), cpu: used / drawn };
+}
+
+// A browser just launched goes on starting for a few seconds (its graphics process, its profile)
+// and keeps both cores busy meanwhile. A cold start opens the address once it has settled, as a
+// person does who starts the browser and then types the address: once its processes have used
+// less than a twentieth of a core over a second, or after 15 s. Returns how long it took.
+async function settled() {
+  const start = Date.now();
+  let before = chromiumMilliseconds();
+  for (;;) {
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const now = chromiumMilliseconds();
+    if (now - before < 50 || Date.now() - start > 15000) return Date.now() - start;
+    before = now;
+  }
 }
 
 const firstFrameWithPanel = (page) => page.waitForFunction(() => window.bench.firstFrame !== null &&
@@ -322,19 +337,25 @@ async function coldStarts() {
   const times = [];
   const empty = [];
   const parts = {};
+  const waits = [];
   for (let start = 0; start < ColdStarts; start++) {
     const bareBrowser = await launch();
     const context = await bareBrowser.newContext(Layouts.desktop);
     await context.addInitScript(instrument);
     const barePage = await context.newPage();
     await barePage.route('**/empty.html', (route) => route.fulfill({ contentType: 'text/html', body: EmptyPage }));
+    waits.push(await settled());
     await barePage.goto(`${url}empty.html`);
     await firstFrameWithPanel(barePage);
     empty.push(await barePage.evaluate(() => window.bench.firstFrame));
     await bareBrowser.close();
 
     const browser = await launch();
-    const { page } = await openToy(browser);
+    const toyContext = await browser.newContext(Layouts.desktop);
+    await toyContext.addInitScript(instrument);
+    // Its tab open, as for the empty page.
+    const { page } = await openPage(toyContext, url, async () => waits.push(await settled()));
+    await firstFrameWithPanel(page);
     const found = await page.evaluate(() => {
       const resource = (name) => performance.getEntriesByType('resource')
         .find((entry) => entry.name.endsWith(name))?.responseEnd ?? NaN;
@@ -361,6 +382,7 @@ async function coldStarts() {
     `${list(times, 0)} ms; median ${median(times).toFixed(0)} ms (at most 1000)`);
   console.log(`the same for a page that only clears a WebGL 2 canvas, in turns with those: ${list(empty, 0)} ms; ` +
     `median ${median(empty).toFixed(0)} ms`);
+  console.log(`  each new browser settled in ${list(waits, 0)} ms before its address was opened`);
   console.log('  when, from navigation (medians): ' + ['page loaded', 'tromplet.js received',
     'tromplet.wasm received', 'first frame', 'first panel'].map((name) =>
     `${name} ${median(parts[name]).toFixed(0)} ms`).join(', '));
