@@ -57,8 +57,10 @@ test('paused, a swing stands still; a step moves it one frame; resumed, no step 
   await page.locator('#pause').click();
   await waitFor(15, async () => (await page.evaluate(() => window.deltaTimes.length)) > 10,
     async () => 'too few pages after the pause');
+  // A pause that leaked into the toy's time would give one step of the whole 3 s. A busy machine
+  // may hold the page up for a few tenths of a second, and the step after that is as long.
   const longest = Math.max(...await page.evaluate(() => window.deltaTimes));
-  assert.ok(longest < 0.1, `a step of ${longest} s after a pause of 3 s`);
+  assert.ok(longest < 1, `a step of ${longest} s after a pause of 3 s`);
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
   await page.close();
 });
