@@ -233,10 +233,11 @@ const list = (values, digits) => values.map((v) => v.toFixed(digits)).join(', ')
 
 const { server, url } = await startServer();
 
-async function openToy(browser, layout = 'desktop') {
+// Prepare(page), when given, runs in the new tab before the address is opened.
+async function openToy(browser, layout = 'desktop', prepare) {
   const context = await browser.newContext(Layouts[layout]);
   await context.addInitScript(instrument);
-  const { page, faults } = await openPage(context, url);
+  const { page, faults } = await openPage(context, url, prepare);
   await firstFrameWithPanel(page);
   return { context, page, faults };
 }
@@ -351,11 +352,8 @@ async function coldStarts() {
     await bareBrowser.close();
 
     const browser = await launch();
-    const toyContext = await browser.newContext(Layouts.desktop);
-    await toyContext.addInitScript(instrument);
     // Its tab open, as for the empty page.
-    const { page } = await openPage(toyContext, url, async () => waits.push(await settled()));
-    await firstFrameWithPanel(page);
+    const { page } = await openToy(browser, 'desktop', async () => waits.push(await settled()));
     const found = await page.evaluate(() => {
       const resource = (name) => performance.getEntriesByType('resource')
         .find((entry) => entry.name.endsWith(name))?.responseEnd ?? NaN;
