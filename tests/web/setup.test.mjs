@@ -64,9 +64,12 @@ test('after K K m the address carries exactly those changes, and opened anew sho
   await addressIs(page, '?stiffness=252&mass=0.9');
   assert.equal(await page.evaluate(() => history.length), entries, 'the keys added history entries');
   assert.equal(await page.locator('#command').textContent(), 'tromplet --stiffness 252 --mass 0.9');
-  const before = await setupRows(page);
-  assert.equal(before.Stiffness, '252.000000');
-  assert.equal(before.Mass, '0.900000');
+  // The panel is drawn with the next frame, which may come after the address has changed.
+  let before;
+  await waitFor(10, async () => {
+    before = await setupRows(page);
+    return before.Stiffness === '252.000000' && before.Mass === '0.900000';
+  }, async () => `after K K m the panel reads ${JSON.stringify(before)}`);
 
   // The button copies the address as it is.
   const copier = await context.newPage();
