@@ -142,6 +142,8 @@
     // After main: the address then shows the values it started with.
     postRun: [function () { TrompletShare.connect(window.Module); }],
     onExit: function () {
+      // The last page is shown with the end, not a frame later.
+      if (panelDue) drawPanel();
       TrompletButtons.connect(null);
       TrompletTime.connect(null);
       TrompletShare.connect(null);
