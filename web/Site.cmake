@@ -19,6 +19,10 @@ target_link_options(tromplet PRIVATE
   # WebGL 2 only: the drawing layer's shaders are GLSL ES 3.00.
   "SHELL:-s MIN_WEBGL_VERSION=2"
   "SHELL:-s MAX_WEBGL_VERSION=2"
+  # The drawing layer uses WebGL 2 as it stands, no extension. Enabling every extension the
+  # browser offers, as the runtime otherwise does when it makes the context, asks the graphics
+  # process for each in turn and held the first frame back by a quarter of a second.
+  "SHELL:-s GL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0"
   # q ends the program as on the desktop: exit handlers run (the last panel is sent) and the page
   # is told through Module.onExit.
   "SHELL:-s EXIT_RUNTIME=1"
