@@ -11,13 +11,12 @@ mergeInto(LibraryManager.library, {
 
     setUp: function() {
       var gl = GLctx;
+      // Each question to the context waits for the browser's graphics process, which at the
+      // start is busy drawing the page: the shaders are asked about only when the link fails.
       function compile(type, source) {
         var shader = gl.createShader(type);
         gl.shaderSource(shader, source);
         gl.compileShader(shader);
-        if (!gl.getShaderParameter(shader, gl.COMPILE_STATUS)) {
-          throw new Error('shader: ' + gl.getShaderInfoLog(shader));
-        }
         return shader;
       }
       var vertex = compile(gl.VERTEX_SHADER, [
@@ -58,7 +57,8 @@ mergeInto(LibraryManager.library, {
       gl.bindAttribLocation(program, 2, 'texCoord');
       gl.linkProgram(program);
       if (!gl.getProgramParameter(program, gl.LINK_STATUS)) {
-        throw new Error('program: ' + gl.getProgramInfoLog(program));
+        throw new Error('program: ' + gl.getProgramInfoLog(program) + ' vertex shader: ' +
+          gl.getShaderInfoLog(vertex) + ' fragment shader: ' + gl.getShaderInfoLog(fragment));
       }
       WebGlState.program = program;
       WebGlState.uniforms = {
