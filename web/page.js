@@ -47,6 +47,15 @@
     panelDue = false;
     showRows(screen.rowRuns());
   }
+  // The controls are shown once the first frame with its panel is on the screen: two frames
+  // later, so that drawing them does not hold that frame back.
+  function showControls() {
+    requestAnimationFrame(function () {
+      requestAnimationFrame(function () {
+        document.querySelector('main').classList.remove('starting');
+      });
+    });
+  }
   function screenText() {
     return screen.rowRuns().map(function (runs) {
       return runs.map(function (run) { return run.text; }).join('');
@@ -127,6 +136,7 @@
       TrompletAnnounce.page(screenText);
       if (!rowElements.length) {
         drawPanel();
+        showControls();
         return;
       }
       if (panelDue) return;

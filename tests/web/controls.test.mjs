@@ -110,7 +110,8 @@ test('every button changes its row of the panel exactly as its key does', async 
 
 test('with the keyboard alone: Tab reaches every control, Enter and Space work them', async () => {
   const { page, faults } = await openToy();
-  await waitFor(10, async () => !(await button(page, 'Quit').isDisabled()), async () => 'the buttons stay off');
+  await waitFor(10, async () => await button(page, 'Quit').isVisible() && !(await button(page, 'Quit').isDisabled()),
+    async () => 'the buttons stay off or hidden');
   // Tab from the top of the page through to the last control.
   const visited = [];
   for (let i = 0; i < 60; i++) {

@@ -1,5 +1,6 @@
 // When the toy cannot run, the page says why in words, with no uncaught error, and its guide stays
-// readable; while the program downloads, the page shows that it is loading.
+// readable; while the program downloads, the page shows that it is loading, and its controls come
+// with the toy.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -48,6 +49,7 @@ for (const f of Failures) {
       assert.match(await failure.innerText(), f.says);
       assert.equal(await page.locator('#loading').isVisible(), false, 'still says it is loading');
       assert.ok(await page.locator('#guide').isVisible(), 'the guide is gone');
+      assert.equal(await page.locator('#controls').isVisible(), false, 'controls shown for a toy that cannot run');
       // Time for anything that would go wrong after the message to show.
       await page.waitForTimeout(1000);
       const unexpected = faults.filter((fault) => !(f.leaves && f.leaves.test(fault)));
@@ -59,7 +61,7 @@ for (const f of Failures) {
   });
 }
 
-test('while tromplet.wasm downloads the page shows that it is loading, then the toy', async () => {
+test('while tromplet.wasm downloads the page shows that it is loading, then the toy and its controls', async () => {
   // A slow connection: the program's WebAssembly arrives two seconds late.
   const slow = (page) => page.route('**/tromplet.wasm', async (r) => {
     await new Promise((resolve) => setTimeout(resolve, 2000));
@@ -67,10 +69,16 @@ test('while tromplet.wasm downloads the page shows that it is loading, then the 
   });
   const { page, faults } = await openPage(session.browser, session.url, slow);
   assert.ok(await page.locator('#loading progress').isVisible(), 'no sign of loading');
+  for (const part of ['#controls', '#share']) {
+    assert.equal(await page.locator(part).isVisible(), false, `${part} shown before the toy runs`);
+  }
+  assert.ok(await page.locator('#panel').isVisible(), 'the panel has no place while loading');
   await waitFor(30, async () => (await panelText(page)).includes('BlurTransparencyDecay (P/p): '),
     async () => `no panel; the page shows: ${await panelText(page)}`);
   await waitFor(10, async () => !(await page.locator('#loading').isVisible()),
     async () => 'the loading sign stayed after the toy started');
+  await waitFor(10, async () => await page.locator('#controls').isVisible() && await page.locator('#share').isVisible(),
+    async () => 'the controls stay hidden after the toy started');
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
   await page.close();
 });
