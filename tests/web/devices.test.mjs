@@ -122,14 +122,20 @@ test('the page fits every screen from 320 to 2560 pixels wide', async () => {
   }
 });
 
-// During a swing the program steps nothing, so it writes no page: the panel stands still for the
-// swing's three seconds, where otherwise it changes many times a second.
+// During a swing the program steps nothing, so it writes no page: it sends none for the swing's
+// three seconds, where otherwise it sends many a second. The pages are counted as the program
+// sends them, not as the panel draws them at the next frame, which on a busy machine may come
+// well after the tap.
 async function swings(page) {
   await page.evaluate(() => {
     window.pages = [];
-    window.pageWatch?.disconnect();
-    window.pageWatch = new MutationObserver(() => window.pages.push(performance.now()));
-    window.pageWatch.observe(document.getElementById('panel'), { childList: true, subtree: true, characterData: true });
+    if (window.pageWatch) return;
+    window.pageWatch = true;
+    const draw = window.Module.onPanel;
+    window.Module.onPanel = function (text) {
+      window.pages.push(performance.now());
+      return draw.call(this, text);
+    };
   });
   const start = await page.evaluate(() => performance.now());
   await page.waitForTimeout(2500);
