@@ -86,13 +86,19 @@ function recordFloor() {
   };
 }
 
-// Seconds from the first frame of the swing that starts after Since (ms) to its last.
+// How long the swing that starts after Since (ms) lasted, as the least and the most that its
+// frames allow: it began after the last frame before the first that moved, and by that one; it
+// ended after the frame before the last that moved, and by that one. A busy machine may hold a
+// frame up for some tenths of a second, and then the bounds are that much apart.
 function swingSeconds(frames, since) {
   const after = frames.filter((f) => f.at >= since && f.corner !== null);
-  const changes = after.filter((f, i) => i > 0 && f.corner !== after[i - 1].corner);
-  assert.ok(changes.length > 10, `the camera did not swing (${changes.length} frames moved)`);
-  return (changes[changes.length - 1].at - changes[0].at) / 1000;
+  const moved = after.map((f, i) => i > 0 && f.corner !== after[i - 1].corner);
+  const first = moved.indexOf(true);
+  const last = moved.lastIndexOf(true);
+  assert.ok(moved.filter(Boolean).length > 10, `the camera did not swing (${moved.filter(Boolean).length} frames moved)`);
+  return { least: (after[last - 1].at - after[first].at) / 1000, most: (after[last].at - after[first - 1].at) / 1000 };
 }
+const shown = ({ least, most }) => `${least.toFixed(2)} to ${most.toFixed(2)} s`;
 
 test('at a quarter speed a camera swing takes four times as long as at full speed', async () => {
   const context = await session.browser.newContext({ viewport: { width: 1300, height: 1000 } });
@@ -108,12 +114,12 @@ test('at a quarter speed a camera swing takes four times as long as at full spee
     await atRest(page, join(work, `swung-${speed}`));
     seconds[speed] = swingSeconds(await page.evaluate(() => window.floorFrames), since);
   }
-  // A swing lasts three seconds of the toy's time; the frames that show its ends come a frame late
-  // or early at worst.
-  assert.ok(seconds['1'] >= 2.5 && seconds['1'] <= 3.5, `a swing at full speed took ${seconds['1'].toFixed(2)} s`);
-  const ratio = seconds['0.25'] / seconds['1'];
-  assert.ok(ratio >= 3.6 && ratio <= 4.4, `a swing took ${seconds['1'].toFixed(2)} s at full speed and ` +
-    `${seconds['0.25'].toFixed(2)} s at a quarter: ${ratio.toFixed(2)} times as long`);
+  // A swing lasts three seconds of the toy's time, and twelve at a quarter speed.
+  const full = seconds['1'];
+  const quarter = seconds['0.25'];
+  assert.ok(full.least <= 3.1 && full.most >= 2.9, `a swing at full speed took ${shown(full)}`);
+  assert.ok(quarter.least / full.most <= 4.2 && quarter.most / full.least >= 3.8,
+    `a swing took ${shown(full)} at full speed and ${shown(quarter)} at a quarter: not four times as long`);
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
   await context.close();
 });
