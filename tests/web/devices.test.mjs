@@ -141,9 +141,11 @@ async function swings(page) {
   await page.waitForTimeout(2500);
   // Pages from half a second after the tap to two and a half: none during a swing, and at
   // least one a second (the panel's slowest pace) while the hopper is stepped.
-  const pages = await page.evaluate((from) => window.pages.filter((t) => t > from + 500).length, start);
-  if (pages === 0) await page.waitForTimeout(3000);
-  return pages === 0;
+  // Also when each page came, in ms from the tap, for a failure to show.
+  const times = await page.evaluate((from) => window.pages.map((t) => Math.round(t - from)), start);
+  const swung = !times.some((t) => t > 500);
+  if (swung) await page.waitForTimeout(3000);
+  return { swung, times };
 }
 
 test('on a phone, each zone ends on the same pixel of the window as on the desktop', async () => {
@@ -153,7 +155,8 @@ test('on a phone, each zone ends on the same pixel of the window as on the deskt
   for (const c of cases) {
     await pointer.down(await windowPoint(page, c.x, 300));
     await pointer.up();
-    assert.equal(await swings(page), c.swings, `a tap on pixel ${c.x} of the window`);
+    const { swung, times } = await swings(page);
+    assert.equal(swung, c.swings, `a tap on pixel ${c.x} of the window; pages came at ${times.join(', ')} ms`);
   }
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
   await context.close();
