@@ -2,6 +2,20 @@
 
 #include "state/State.h"
 
+namespace {
+
+// A hip left standing on its leg never comes to an exact stop. The Runge-Kutta steps settle where
+// a step no longer moves the height by a rounding unit, and the speed there stays a hair either
+// side of zero, below it or above it by the history of step lengths: about 1e-14 m/s with the
+// default damper, about 1e-12 m/s with one ten times weaker (steps of a millisecond or more, as
+// the clock gives). A push that waited for a speed strictly above zero would then do nothing in
+// about half the runs, so in stance the hip counts as rising unless it sinks faster than this.
+// That is a thousand times the residue, and far below any real motion: at 1e-9 m/s the hip would
+// sink a millimetre in eleven days, and a hop's speed crosses this band in under a nanosecond.
+constexpr double StillSpeed = 1e-9;
+
+}  // namespace
+
 double GetVerticalAcceleration()
 {
     double ZDotDot = -Hopper.Gravity;
@@ -11,7 +25,7 @@ double GetVerticalAcceleration()
         ZDotDot = -(Hopper.Stiffness / Hopper.Mass) * (Hopper.Hip.Z - Hopper.EquilibriumLength) -
                   Hopper.Damping * Hopper.HipVelocity.Z + GravityPercent * Hopper.Gravity -
                   Hopper.Gravity;
-        if (ForceOn && Hopper.HipVelocity.Z > 0.0)
+        if (ForceOn && Hopper.HipVelocity.Z >= -StillSpeed)
             ZDotDot += Hopper.ActiveForce;
     }
     return ZDotDot;

@@ -2,7 +2,8 @@
 // the simulation step writes each Runge-Kutta stage into Hopper before it calls them.
 #pragma once
 
-// Gravity, the leg's spring and damper while the foot is down, and the push while the hip rises.
+// Gravity, the leg's spring and damper while the foot is down, and the push while the hip rises
+// or rests.
 double GetVerticalAcceleration();
 
 // Sets HorizontalForceX and HorizontalForceY from the touched regions and the camera quadrant.

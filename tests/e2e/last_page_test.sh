@@ -25,7 +25,6 @@ start_program "$program"
 delay=1500
 tries=10
 esc=$'\e'
-now_ms() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); }
 row() { pane | sed -n "${1}p"; }
 stiffness_is() { [ "$(row 12)" = "   Stiffness (K/k): $1" ]; }
 short_panel() { [ "$(row 1)" = "Tromplet" ] && [ -z "$(row 2)" ] &&

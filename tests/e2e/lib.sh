@@ -119,6 +119,17 @@ screenshot() { xwd -silent -id "$E2E_WINDOW" | convert xwd:- "$1"; }
 # where a move (without a button) does nothing to the program.
 key() { xdotool mousemove 400 5 key --delay 30 "$@"; }
 
+# The wall clock in milliseconds.
+now_ms() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); }
+
+# differ A B: true when more than a few pixels of the two screenshots differ.
+differ() {
+  local ae
+  ae=$(compare -metric AE -fuzz 5% "$1" "$2" null: 2>&1 || true)
+  [[ "$ae" =~ ^[0-9.e+]+$ ]] || fail "compare $1 $2: $ae"
+  awk -v ae="$ae" 'BEGIN { exit !(ae + 0 > 50) }'
+}
+
 # Everything the program wrote to the terminal, from the start.
 output_bytes() { cat "$E2E_WORK/bytes" 2>/dev/null; }
 

@@ -44,13 +44,6 @@ moved_left=$(box_left "$moved")
 # its final place: the figure is at rest, so once the camera stops nothing on screen changes. A
 # swing done in one step or one that never ends fails, a busy machine only makes the screenshots
 # come later.
-now_ms() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); }
-differ() { # differ A B: true when more than a few pixels of the two screenshots differ.
-  local ae
-  ae=$(compare -metric AE -fuzz 5% "$1" "$2" null: 2>&1 || true)
-  [[ "$ae" =~ ^[0-9.e+]+$ ]] || fail "compare $1 $2: $ae"
-  awk -v ae="$ae" 'BEGIN { exit !(ae + 0 > 50) }'
-}
 frames="$E2E_WORK/pan"
 mkdir -p "$frames"
 xwd -silent -id "$E2E_WINDOW" >"$frames/0.xwd"

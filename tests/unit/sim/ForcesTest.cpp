@@ -100,22 +100,24 @@ TEST_F(ForcesTest, StanceHasSpringDamperAndReducedGravity)
     EXPECT_NEAR(GetVerticalAcceleration(), 1.25 + 5.0 - 2.943, 1e-12);
 }
 
-TEST_F(ForcesTest, PushActsOnlyInContactWhileTheHipRises)
+// A hip at rest sits a rounding residue either side of zero speed; it counts as rising, so a push
+// starts the hop. Sinking by any real speed, it does not.
+TEST_F(ForcesTest, PushActsOnlyInContactWhileTheHipRisesOrRests)
 {
     FootContact = 1;
     ForceOn = 1;
     Hopper.Hip.Z = Hopper.EquilibriumLength;
     const struct {
         double Velocity;
-        double Expected;
+        bool Pushed;
     } Cases[] = {
-        {0.001, -2.943 - 0.01 + 40.0},
-        {0.0, -2.943},
-        {-0.001, -2.943 + 0.01},
+        {0.001, true}, {0.0, true}, {-1.8e-14, true}, {-1e-9, true},
+        {-2e-9, false}, {-1e-6, false}, {-0.001, false},
     };
     for (const auto &C : Cases) {
         Hopper.HipVelocity.Z = C.Velocity;
-        EXPECT_NEAR(GetVerticalAcceleration(), C.Expected, 1e-12) << "velocity " << C.Velocity;
+        const double Expected = -2.943 - 10.0 * C.Velocity + (C.Pushed ? 40.0 : 0.0);
+        EXPECT_NEAR(GetVerticalAcceleration(), Expected, 1e-12) << "velocity " << C.Velocity;
     }
     ForceOn = 0;
     Hopper.HipVelocity.Z = 0.001;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "sim/Step.h"
 #include "state/State.h"
@@ -183,6 +185,44 @@ TEST_F(StepTest, DroppedHopperLandsAndSettles)
     EXPECT_NEAR(Hopper.HipVelocity.Z, 0.0, 1e-9);
     EXPECT_EQ(Hopper.Hip.X, 0.0);
     EXPECT_EQ(Hopper.Hip.Y, 0.0);
+}
+
+// Left alone, the hopper settles a rounding residue away from zero speed, on one side or the other
+// by the history of step lengths. Whichever it is, a push must start it hopping.
+TEST_F(StepTest, PushLiftsAHopperAtRestWhateverItsSteps)
+{
+    const struct {
+        const char *Name;
+        std::vector<unsigned> Steps;  // milliseconds, repeated
+    } Cases[] = {
+        {"1 ms steps", {1}},
+        {"2 ms steps", {2}},
+        {"mixed steps", {1, 2, 1, 3, 1, 1, 2, 5}},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        SetUp();
+        size_t Next = 0;
+        auto Run = [&](unsigned Milliseconds, double &Highest) {
+            for (unsigned Elapsed = 0; Elapsed < Milliseconds;) {
+                const unsigned Length = C.Steps[Next++ % C.Steps.size()];
+                Step(Length);
+                Elapsed += Length;
+                Highest = std::max(Highest, Hopper.Hip.Z);
+            }
+        };
+        double Ignored = 0.0;
+        Run(40000, Ignored);
+        ASSERT_EQ(FootContact, 1);
+        const double Rest = Hopper.Hip.Z;
+        const double RestSpeed = Hopper.HipVelocity.Z;
+        ASSERT_NEAR(Rest, 0.266353, 1e-6);
+
+        ForceOn = 1;
+        double Highest = Rest;
+        Run(500, Highest);
+        EXPECT_GE(Highest, Rest + 0.1) << "speed at rest before the push: " << RestSpeed << " m/s";
+    }
 }
 
 // The exact motion over one step, from the hip's height and speed at its start. In stance the leg
