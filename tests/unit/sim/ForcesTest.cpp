@@ -111,7 +111,7 @@ TEST_F(ForcesTest, PushActsOnlyInContactWhileTheHipRisesOrRests)
         double Velocity;
         bool Pushed;
     } Cases[] = {
-        {0.001, true}, {0.0, true}, {-1.8e-14, true}, {-1e-9, true},
+        {0.001, true},  {0.0, true},    {-1.8e-14, true}, {-1e-9, true},
         {-2e-9, false}, {-1e-6, false}, {-0.001, false},
     };
     for (const auto &C : Cases) {
