@@ -4,44 +4,43 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include "app/Loop.h"
 #include "app/Options.h"
+#include "app/Setup.h"
 #include "platform/Clock.h"
 #include "platform/Refusals.h"
 #include "render/Frame.h"
 #include "render/Window.h"
 #include "state/State.h"
+#include "ui/Guide.h"
 #include "ui/Keyboard.h"
 #include "ui/Mouse.h"
 #include "ui/Panel.h"
-
-namespace {
-
-// The values the program starts with before its options, which a shared link leaves out.
-std::vector<double> Defaults;
-
-}  // namespace
-
-// The web page's address follows the toy through this (the page asks a few times a second).
-extern "C" const char *SetupAddress()
-{
-    static std::string Query;
-    Query = SetupQuery(Defaults, SettingValues(), ClockSpeed());
-    return Query.c_str();
-}
+#include "ui/Settings.h"
 
 int main(int argc, char **argv)
 {
+    // Answered before anything else, with or without a display, as a menu or a terminal without
+    // X may ask.
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(Controls::HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("tromplet %s\n", TROMPLET_VERSION);
+        return 0;
+    }
     // Before the banner and before the toolkit looks for a display: a mistyped option should be
     // all that is said, and said even where there is no display.
     const OptionsStruct Options = ReadOptions(argc, argv);
     if (!Options.Refusals.empty() && RefusedOptionsEndTheProgram()) {
         std::fprintf(stderr, "%s\n", RefusalLine(Options.Refusals.front()).c_str());
-        return 2;
+        return Controls::ExitRefusedOption;
     }
     for (const RefusalStruct &Refusal : Options.Refusals)
         TellRefusedSetting(AddressRefusal(Refusal));
@@ -49,7 +48,8 @@ int main(int argc, char **argv)
     std::printf("OpenGL Version 1.1\n");
     std::fflush(stdout);
 
-    Defaults = SettingValues();
+    RememberStartValues();
+    LimitClockSpeed(Controls::SpeedAccepted);
     ApplySettings(Options.Settings);
     if (Options.Speed)
         SetClockSpeed(*Options.Speed);

@@ -6,10 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <type_traits>
 
-#include "state/State.h"
 #include "ui/SettingText.h"
+#include "ui/Settings.h"
 
 namespace {
 
@@ -35,9 +34,6 @@ const OptionEntry *FindOption(const char *Name)
     return nullptr;
 }
 
-constexpr std::nullopt_t NoLowest = std::nullopt;
-constexpr std::nullopt_t NoHighest = std::nullopt;
-
 struct SettingEntry {
     std::string Name;
     int *IntVariable;
@@ -49,47 +45,19 @@ struct SettingEntry {
     std::optional<double> Highest;
 };
 
-template <typename T>
-int *IntOf(T &Variable)
-{
-    if constexpr (std::is_same_v<T, int>)
-        return &Variable;
-    else
-        return nullptr;
-}
-
-template <typename T>
-double *DoubleOf(T &Variable)
-{
-    if constexpr (std::is_same_v<T, double>)
-        return &Variable;
-    else
-        return nullptr;
-}
-
+// The values the keys tune, then the switches.
 const std::vector<SettingEntry> &Entries()
 {
-    static const std::vector<SettingEntry> List = {
-#define TUNING(Raise, Lower, Type, Variable, Step, Lowest, Highest, Name, What, Detail, Row)       \
-    {Name,                                                                                         \
-     IntOf(Variable),                                                                              \
-     DoubleOf(Variable),                                                                           \
-     false,                                                                                        \
-     std::optional<double>(Lowest),                                                                \
-     std::optional<double>(Highest)},
-#define SWITCH(Key, Variable, Name, What, Row) {Name, &(Variable), nullptr, true, 0.0, 1.0},
-#include "ui/Controls.def"
-    };
+    static const std::vector<SettingEntry> List = [] {
+        std::vector<SettingEntry> All;
+        for (const Controls::TuningEntry &Entry : Controls::Tuning())
+            All.push_back({Entry.Name, Entry.IntVariable, Entry.DoubleVariable, false, Entry.Lowest,
+                           Entry.Highest});
+        for (const Controls::SwitchEntry &Entry : Controls::Switches())
+            All.push_back({Entry.Name, Entry.Variable, nullptr, true, 0.0, 1.0});
+        return All;
+    }();
     return List;
-}
-
-constexpr const char *SpeedName = "speed";
-
-std::string Number(double Value)
-{
-    char Text[32];
-    std::snprintf(Text, sizeof Text, "%g", Value);
-    return Text;
 }
 
 // What the entry takes, as a phrase after its name.
@@ -99,10 +67,17 @@ std::string Accepts(const SettingEntry &Entry)
         return "takes 0 or 1";
     std::string Text = Entry.IntVariable ? "takes a whole number" : "takes a number";
     if (Entry.Lowest)
-        Text += " of at least " + Number(*Entry.Lowest);
+        Text += " of at least " + Controls::Number(*Entry.Lowest);
     if (Entry.Highest)
-        Text += std::string(Entry.Lowest ? " and" : " of") + " at most " + Number(*Entry.Highest);
+        Text += std::string(Entry.Lowest ? " and" : " of") + " at most " +
+                Controls::Number(*Entry.Highest);
     return Text;
+}
+
+std::string SpeedAccepts()
+{
+    return "takes a number more than " + Controls::Number(Controls::Speed().Above) +
+           " and at most " + Controls::Number(Controls::Speed().Highest);
 }
 
 // The whole word as a number, or nothing: no blanks, no trailing letters, nothing infinite.
@@ -175,7 +150,8 @@ OptionsStruct ReadOptions(int Count, const char *const *Arguments)
         for (std::size_t e = 0; e < Entries().size(); ++e)
             if (Entries()[e].Name == Name)
                 Index = static_cast<int>(e);
-        if (Index < 0 && Name != SpeedName) {
+        const bool IsSpeed = Name == Controls::Speed().Name;
+        if (Index < 0 && !IsSpeed) {
             // A lone "-" conventionally names standard input, a file, not an option.
             const bool LooksLikeAnOption = Argument.size() > 1 && Argument[0] == '-';
             Refuse(LooksLikeAnOption ? RefusalStruct::Unknown : RefusalStruct::Stray, Argument, "");
@@ -200,11 +176,10 @@ OptionsStruct ReadOptions(int Count, const char *const *Arguments)
         }
         if (Index < 0) {
             const std::optional<double> Speed = Decimal(*Text);
-            if (Speed && *Speed > 0.0 && *Speed <= 1.0)
+            if (Speed && Controls::SpeedAccepted(*Speed))
                 Options.Speed = Speed;
             else
-                Refuse(RefusalStruct::Setting, Word,
-                       "takes a number more than 0 and at most 1, not '" + *Text + "'");
+                Refuse(RefusalStruct::Setting, Word, SpeedAccepts() + ", not '" + *Text + "'");
             continue;
         }
         const SettingEntry &Entry = Entries()[static_cast<std::size_t>(Index)];
@@ -230,7 +205,7 @@ std::string RefusalLine(const RefusalStruct &Refusal)
         What = "option '" + Refusal.Word + "' " + Refusal.Problem;
         break;
     }
-    // The launcher answers --help, with or without a display.
+    // The program answers --help itself, with or without a display.
     return "tromplet: " + What + " (see tromplet --help)";
 }
 
@@ -284,7 +259,8 @@ std::string SetupQuery(const std::vector<double> &Defaults, const std::vector<do
         if (Text != SettingText(Defaults[i], Whole))
             Add(Entries()[i].Name, Text);
     }
-    if (SettingText(Speed, false) != "1")
-        Add(SpeedName, SettingText(Speed, false));
+    const Controls::SpeedEntry &Clock = Controls::Speed();
+    if (SettingText(Speed, false) != SettingText(Clock.Choices.front().Value, false))
+        Add(Clock.Name, SettingText(Speed, false));
     return Query;
 }

@@ -1,10 +1,10 @@
-# The desktop Release build is what script/run starts and what the Debian package carries, so it is
+# The desktop builds are what script/run starts and what the Debian package carries, so they are
 # built the way Debian builds its own packages: with the flags dpkg-buildflags gives for this
 # system (stack protector, _FORTIFY_SOURCE, read-only relocations bound at start-up, a
 # position-independent program), or with a set of our own where there is no dpkg-buildflags.
 #
-# Our flags come first and CMake's Release flags after them, so -O3 -DNDEBUG wins over the
-# distribution's -O2 (GCC and Clang take the last -O); link-time optimisation stays as set in
+# Our flags come first and those of CMake's build type after them, so Release's -O3 -DNDEBUG wins
+# over the distribution's -O2 (GCC and Clang take the last -O); link-time optimisation stays as set in
 # CMakeLists.txt. CXXFLAGS and LDFLAGS from the environment come after ours and win over both.
 
 find_program(TROMPLET_DPKG_BUILDFLAGS dpkg-buildflags)
@@ -42,7 +42,7 @@ endforeach()
 # Compiled from the build tree, the objects would also name it; a build in another folder must
 # make the same program.
 string(APPEND TROMPLET_CXXFLAGS " -ffile-prefix-map=${CMAKE_BINARY_DIR}=.")
-message(STATUS "Release flags: ${TROMPLET_CXXFLAGS} ${TROMPLET_CPPFLAGS}; linker: ${TROMPLET_LDFLAGS}")
+message(STATUS "Hardening flags: ${TROMPLET_CXXFLAGS} ${TROMPLET_CPPFLAGS}; linker: ${TROMPLET_LDFLAGS}")
 
 set(CMAKE_CXX_FLAGS "${TROMPLET_CXXFLAGS} ${TROMPLET_CPPFLAGS} ${CMAKE_CXX_FLAGS}")
 set(CMAKE_EXE_LINKER_FLAGS "${TROMPLET_LDFLAGS} ${TROMPLET_EXE_LDFLAGS} ${CMAKE_EXE_LINKER_FLAGS}")

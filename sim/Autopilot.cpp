@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr double WaitBeforeDriving = 25.0;
 constexpr double DecisionPeriod = 1.1;
 constexpr int LargestDraw = 32767;
 
@@ -38,7 +37,7 @@ PanRequestEnum AutopilotDecision(int Draw1, int Draw2)
 
 PanRequestEnum RunAutopilot()
 {
-    if (!(TimeSinceLastInteraction > WaitBeforeDriving))
+    if (!(TimeSinceLastInteraction > AutopilotWait))
         return NoPan;
     const int Period = static_cast<int>(TimeSinceLastInteraction * (1.0 / DecisionPeriod));
     if (!(Period > HoldTimeCounter))

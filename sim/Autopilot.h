@@ -1,6 +1,9 @@
 // The autopilot: after 25 seconds without mouse input the program steers itself at random.
 #pragma once
 
+// Seconds of the toy's time without a mouse event before the autopilot drives.
+constexpr double AutopilotWait = 25.0;
+
 // A pan the autopilot asks for. It only decides; the caller starts the pan.
 enum PanRequestEnum : int { NoPan = 0, PanToTheLeft = 1, PanToTheRight = 2 };
 

@@ -1,11 +1,12 @@
-// Writes the keys and the mouse zones in the form one reader needs, from the one list of them
-// (ui/Controls.def, ui/MouseZones.h): the build runs it for the launcher, the manual page and the
-// web page, and script/run for its --help.
+// Writes the settings, the keys and the mouse zones in the form one reader needs, from the one list
+// of them (ui/Controls.def, ui/MouseZones.h): the build runs it for the manual page and the web
+// page.
 //
-// Usage: write_controls help|manual|page [OUTPUT]
-//   help    the keys, mouse and exit text that --help prints
+// Usage: write_controls help|manual|page|readme [OUTPUT]
+//   help    what tromplet --help prints
 //   manual  the manual page's KEYS and MOUSE sections, in roff
 //   page    controls.js, the script that gives the web page the list
+//   readme  the README's tables of the keys and the options, with their markers
 // Without OUTPUT it writes to standard output.
 #include <cstdio>
 #include <cstring>
@@ -16,7 +17,7 @@
 int main(int argc, char **argv)
 {
     if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: write_controls help|manual|page [OUTPUT]\n");
+        std::fprintf(stderr, "usage: write_controls help|manual|page|readme [OUTPUT]\n");
         return 2;
     }
     std::string Text;
@@ -26,8 +27,11 @@ int main(int argc, char **argv)
         Text = Controls::ManualSections();
     } else if (std::strcmp(argv[1], "page") == 0) {
         Text = Controls::PageScript();
+    } else if (std::strcmp(argv[1], "readme") == 0) {
+        Text = Controls::ReadmeTables();
     } else {
-        std::fprintf(stderr, "write_controls: no form named %s (help, manual or page)\n", argv[1]);
+        std::fprintf(stderr, "write_controls: no form named %s (help, manual, page or readme)\n",
+                     argv[1]);
         return 2;
     }
     std::FILE *Out = argc == 3 ? std::fopen(argv[2], "w") : stdout;

@@ -5,31 +5,22 @@
 
 #include "state/State.h"
 #include "ui/Panel.h"
+#include "ui/Settings.h"
 
 namespace {
 
-// A limit that never stops a key, whichever type the key's variable has.
-struct NoLimit {
-    bool Above;
-    template <typename T>
-    constexpr operator T() const
-    {
-        using Limits = std::numeric_limits<T>;
-        if constexpr (Limits::has_infinity)
-            return Above ? Limits::infinity() : -Limits::infinity();
-        else
-            return Above ? Limits::max() : Limits::lowest();
-    }
-};
-constexpr NoLimit NoLowest{false};
-constexpr NoLimit NoHighest{true};
-
 // Upper case raises, lower case lowers, by the same step. A value that a key takes below Lowest
 // is brought back up by whole steps, one taken above Highest back down, so it stays on the
-// key's grid of steps.
+// key's grid of steps. A missing limit never stops a key.
 template <typename T>
-void StepWithin(T &Variable, T Step, T Lowest, T Highest, bool Up)
+void StepWithin(T &Variable, const Controls::TuningEntry &Entry, bool Up)
 {
+    using Limits = std::numeric_limits<T>;
+    const T Step = static_cast<T>(Entry.StepValue);
+    const T Lowest = Entry.Lowest ? static_cast<T>(*Entry.Lowest)
+                                  : (Limits::has_infinity ? -Limits::infinity() : Limits::lowest());
+    const T Highest = Entry.Highest ? static_cast<T>(*Entry.Highest)
+                                    : (Limits::has_infinity ? Limits::infinity() : Limits::max());
     if (Up) {
         Variable += Step;
         while (Variable > Highest)
@@ -41,42 +32,27 @@ void StepWithin(T &Variable, T Step, T Lowest, T Highest, bool Up)
     }
 }
 
-bool Tune(unsigned char Key)
-{
-#define TUNING(Raise, Lower, Type, Variable, Step, Lowest, Highest, Name, What, Detail, Row)       \
-    if (Key == (Raise) || Key == (Lower)) {                                                        \
-        StepWithin<Type>((Variable), (Step), (Lowest), (Highest), Key == (Raise));                 \
-        return true;                                                                               \
-    }
-#include "ui/Controls.def"
-    return false;
-}
-
-// The switch the key flips, or none.
-int *Switch(unsigned char Key)
-{
-#define SWITCH(Key_, Variable, Name, What, Row)                                                    \
-    if (Key == (Key_))                                                                             \
-        return &(Variable);
-#include "ui/Controls.def"
-    return nullptr;
-}
-
 }  // namespace
 
 void Keyboard(unsigned char Key, int X, int Y)
 {
     (void)X;
     (void)Y;
-    if (Tune(Key))
+    if (const Controls::TuningEntry *Entry = Controls::TuningOfKey(Key)) {
+        const bool Up = Key == static_cast<unsigned char>(Entry->Raise);
+        if (Entry->IntVariable)
+            StepWithin(*Entry->IntVariable, *Entry, Up);
+        else
+            StepWithin(*Entry->DoubleVariable, *Entry, Up);
         return;
-    if (int *Flipped = Switch(Key)) {
-        *Flipped ^= 1;
+    }
+    if (const Controls::SwitchEntry *Entry = Controls::SwitchOfKey(Key)) {
+        *Entry->Variable ^= 1;
         // Switched on, the next simulation step writes the full panel.
-        if (Flipped == &DisplayInfoOn && DisplayInfoOn == 0)
+        if (Entry->Variable == &DisplayInfoOn && DisplayInfoOn == 0)
             DisplayShortInfo();
         return;
     }
-    if (Key == 'q')
+    if (Key == static_cast<unsigned char>(Controls::Quit().Key))
         std::exit(0);
 }

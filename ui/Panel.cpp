@@ -1,6 +1,8 @@
 #include "ui/Panel.h"
 
-#include <cstddef>
+#include <deque>
+#include <string>
+#include <vector>
 
 #include "platform/Console.h"
 #include "state/State.h"
@@ -21,8 +23,7 @@ struct PanelRow {
     const double *DoubleValue;
 };
 
-template <std::size_t Count>
-void FormPanel(const PanelRow (&Rows)[Count])
+void FormPanel(const std::vector<PanelRow> &Rows)
 {
     clrscr();
     for (const PanelRow &Row : Rows) {
@@ -41,59 +42,82 @@ void FormPanel(const PanelRow (&Rows)[Count])
     }
 }
 
-constexpr PanelRow Title = {TitleColour, "Tromplet", nullptr, nullptr};
-constexpr PanelRow EmptyRow = {0, nullptr, nullptr, nullptr};
-constexpr PanelRow Toggle = {LabelColour, "Toggle this display (i): ", &DisplayInfoOn, nullptr};
+// The length of the simulation step the panel shows.
+double DeltaTime;
 
-constexpr PanelRow Heading(const char *Text)
+// The labels, made once: a row's name, the keys that change it, and where it stands.
+const char *Label(const std::string &Text)
 {
-    return {HeadingColour, Text, nullptr, nullptr};
+    static std::deque<std::string> Labels;
+    return Labels.emplace_back(Text).c_str();
 }
-constexpr PanelRow Value(const char *Label, const int *Variable)
+
+const int *IntOf(const int &Variable)
 {
-    return {LabelColour, Label, Variable, nullptr};
+    return &Variable;
 }
-constexpr PanelRow Value(const char *Label, const double *Variable)
+const int *IntOf(const double &)
 {
-    return {LabelColour, Label, nullptr, Variable};
+    return nullptr;
+}
+const double *DoubleOf(const int &)
+{
+    return nullptr;
+}
+const double *DoubleOf(const double &Variable)
+{
+    return &Variable;
+}
+
+const PanelRow Title = {TitleColour, "Tromplet", nullptr, nullptr};
+const PanelRow EmptyRow = {0, nullptr, nullptr, nullptr};
+
+// The panel's own switch, which heads it in both its forms.
+PanelRow Toggle()
+{
+#define SWITCH(Key, Variable, Name, What, Row)                                                     \
+    if (&(Variable) == &DisplayInfoOn)                                                             \
+        return {LabelColour, Label(std::string(Row) + " (" + (Key) + "): "), &DisplayInfoOn,       \
+                nullptr};
+#include "ui/Controls.def"
+    return EmptyRow;
+}
+
+// The full panel: the title and the panel's switch, then the list's headings and rows in its order.
+const std::vector<PanelRow> &FullRows()
+{
+    static const std::vector<PanelRow> Rows = [] {
+        std::vector<PanelRow> List = {Title, Toggle(), EmptyRow};
+        const auto Value = [&List](const std::string &Text, const int *Int, const double *Double) {
+            List.push_back({LabelColour, Label("   " + Text + ": "), Int, Double});
+        };
+#define HEADING(Text) List.push_back({HeadingColour, Text, nullptr, nullptr});
+#define READOUT(Variable, Row) Value(Row, IntOf(Variable), DoubleOf(Variable));
+#define TUNING(Raise, Lower, Type, Variable, Step, Lowest, Highest, Name, What, Detail, Row)       \
+    Value(std::string(Row) + " (" + (Raise) + "/" + (Lower) + ")", IntOf(Variable),                \
+          DoubleOf(Variable));
+#define SWITCH(Key, Variable, Name, What, Row)                                                     \
+    if (&(Variable) != &DisplayInfoOn)                                                             \
+        Value(std::string(Row) + " (" + (Key) + ")", &(Variable), nullptr);
+#include "ui/Controls.def"
+        return List;
+    }();
+    return Rows;
 }
 
 }  // namespace
 
-void DisplayInfo(double DeltaTime)
+void DisplayInfo(double StepLength)
 {
-    const PanelRow Rows[] = {
-        Title,
-        Toggle,
-        EmptyRow,
-        Heading("Timing"),
-        Value("   DeltaTime: ", &DeltaTime),
-        Value("   Frames Per Second (R/r): ", &FramesPerSecond),
-        Value("   Actual Frames Per Second: ", &ActualFramesPerSecond),
-        Heading("Detail parameters"),
-        Value("   Textures (t): ", &TextureOn),
-        Value("   LevelOfDetail (+/-): ", &LevelOfDetail),
-        Heading("Simulation parameters"),
-        Value("   Stiffness (K/k): ", &Hopper.Stiffness),
-        Value("   Damping (B/b): ", &Hopper.Damping),
-        Value("   Active Force (F/f): ", &Hopper.ActiveForce),
-        Value("   Mass (M/m): ", &Hopper.Mass),
-        Value("   Gravity (G/g): ", &Hopper.Gravity),
-        Value("   Gravity Offset (O/o): ", &GravityPercent),
-        Value("   HorizontalForce (H/h): ", &Hopper.HorizontalForce),
-        Value("   HorizontalDamping (S/s): ", &Hopper.HorizontalDamping),
-        Value("   BlurTimeFrames (U/u): ", &BlurTimeFrames),
-        Value("   BlurTransparency (Y/y): ", &BlurTransparency),
-        Value("   BlurTransparencyDecay (P/p): ", &BlurTransparencyDecay),
-    };
+    DeltaTime = StepLength;
     // Formed at every step, sent only when it says something new.
-    FormPanel(Rows);
+    FormPanel(FullRows());
     ConsolePresent();
 }
 
 void DisplayShortInfo()
 {
-    const PanelRow Rows[] = {Title, EmptyRow, Toggle, EmptyRow};
+    static const std::vector<PanelRow> Rows = {Title, EmptyRow, Toggle(), EmptyRow};
     FormPanel(Rows);
     ConsoleFlush();
 }

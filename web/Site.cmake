@@ -83,8 +83,10 @@ add_custom_command(OUTPUT ${TROMPLET_WRITE_CONTROLS}
           ${CMAKE_SOURCE_DIR}/state/State.cpp -o ${TROMPLET_WRITE_CONTROLS}_state.o
   COMMAND ${TROMPLET_HOST_CXX} -std=c++17 -O2 -I${CMAKE_SOURCE_DIR} -MMD -MF
           ${TROMPLET_WRITE_CONTROLS}.d ${CMAKE_SOURCE_DIR}/tools/WriteControls.cpp
+          ${CMAKE_SOURCE_DIR}/ui/Settings.cpp ${CMAKE_SOURCE_DIR}/ui/Guide.cpp
           ${TROMPLET_WRITE_CONTROLS}_state.o -o ${TROMPLET_WRITE_CONTROLS}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/WriteControls.cpp ${CMAKE_SOURCE_DIR}/state/State.cpp
+          ${CMAKE_SOURCE_DIR}/ui/Settings.cpp ${CMAKE_SOURCE_DIR}/ui/Guide.cpp
   DEPFILE ${TROMPLET_WRITE_CONTROLS}.d
   COMMENT "Building the writer of the controls for this machine")
 add_custom_command(OUTPUT ${TROMPLET_SITE}/controls.js

@@ -10,6 +10,10 @@
   var step = document.getElementById('step');
   var speed = document.getElementById('speed');
   var program = null;
+  // The speeds of the program's list, the first the one it starts at.
+  root.TrompletControls.speed.choices.forEach(function (choice, n) {
+    speed.add(new Option(choice.label, choice.value, n === 0, n === 0));
+  });
 
   function setPaused(paused) {
     pause.setAttribute('aria-pressed', String(paused));

@@ -13,6 +13,8 @@
 namespace {
 
 ToyTimeStruct Time;
+// The rule the program gave for the speeds it takes.
+bool (*SpeedAccepted)(double Speed) = nullptr;
 bool Watching;
 
 }  // namespace
@@ -36,14 +38,20 @@ EMSCRIPTEN_KEEPALIVE void WebClockStep(double Milliseconds)
 
 EMSCRIPTEN_KEEPALIVE void WebClockSpeed(double Speed)
 {
-    if (Speed > 0.0 && std::isfinite(Speed))
-        SetClockSpeed(Speed);
+    SetClockSpeed(Speed);
 }
 
 }  // extern "C"
 
+void LimitClockSpeed(bool (*Accepted)(double Speed))
+{
+    SpeedAccepted = Accepted;
+}
+
 void SetClockSpeed(double Speed)
 {
+    if (SpeedAccepted != nullptr && !SpeedAccepted(Speed))
+        return;
     SetSpeed(Time, emscripten_get_now(), Speed);
 }
 

@@ -15,8 +15,12 @@ void WebPageWatchVisibility();
 void WebPageVisibilityChanged(int Hidden);
 // The page's time controls (Module._WebClockPause and so on): Paused 1 stops the toy's time and
 // 0 lets it run again; a step pauses and lets it run Milliseconds of its own more; Speed is the
-// fraction of real time it runs at.
+// fraction of real time it runs at, taken only within the limits the command line keeps.
 void WebClockPause(int Paused);
 void WebClockStep(double Milliseconds);
 void WebClockSpeed(double Speed);
+
+// Defined by the program above the platform (app/Setup.cpp), called by the page: the setup as the
+// page's address carries it, a query without its "?".
+const char *SetupAddress();
 }

@@ -43,6 +43,21 @@ refusals env "DISPLAY=$DISPLAY"
 # program with its status 1 and "failed to open display".
 refusals env -u DISPLAY
 
+# --help and --version are answered by the program itself, as through the launcher, with no
+# display: status 0, the answer on standard output, nothing on standard error.
+for start in "$program" "$launcher"; do
+  status=0
+  env -u DISPLAY timeout 60 "$start" --help </dev/null >"$E2E_WORK/out" 2>"$E2E_WORK/err" || status=$?
+  [ "$status" = 0 ] || fail "$start --help: status $status; standard error: $(cat "$E2E_WORK/err")"
+  [ ! -s "$E2E_WORK/err" ] || fail "$start --help wrote on standard error: $(cat "$E2E_WORK/err")"
+  head -n 1 "$E2E_WORK/out" | grep -q '^Usage: tromplet ' || fail "$start --help: $(head -n 3 "$E2E_WORK/out")"
+  grep -qF '  K/k  leg stiffness by 1' "$E2E_WORK/out" || fail "$start --help lacks the keys: $(cat "$E2E_WORK/out")"
+  status=0
+  out=$(env -u DISPLAY timeout 60 "$start" --version 2>&1 </dev/null) || status=$?
+  [ "$status" = 0 ] && [[ "$out" =~ ^tromplet\ [0-9]+\.[0-9]+\.[0-9]+$ ]] ||
+    fail "$start --version: status $status, printed '$out'"
+done
+
 # The toolkit's own options start the program: its window and its panel, nothing on standard error.
 quadrant_picture "$E2E_WORK/run/dragoncc.ppm"
 start_program "$program" "$E2E_WORK/run" -display "$DISPLAY" -sync -geometry 800x600+0+0

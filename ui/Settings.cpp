@@ -1,0 +1,158 @@
+#include "ui/Settings.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <type_traits>
+
+#include "state/State.h"
+#include "ui/SettingText.h"
+
+namespace Controls {
+
+namespace {
+
+constexpr std::nullopt_t NoLowest = std::nullopt;
+constexpr std::nullopt_t NoHighest = std::nullopt;
+
+// The keys keep a value on the grid of whole steps it starts on, and every value starts on a
+// multiple of its step, so a limit shows as the nearest multiple inside it. The slack absorbs
+// tenths that are not exact in binary.
+std::string LimitNote(double Step, std::optional<double> Lowest, std::optional<double> Highest)
+{
+    constexpr double Slack = 1e-9;
+    std::string Note;
+    if (Lowest)
+        Note = "never below " + Number(std::ceil(*Lowest / Step - Slack) * Step);
+    if (Highest)
+        Note += (Note.empty() ? "" : ", ") + std::string("at most ") +
+                Number(std::floor(*Highest / Step + Slack) * Step);
+    return Note;
+}
+
+std::string OptionNote(std::optional<double> Lowest, std::optional<double> Highest)
+{
+    std::string Note;
+    if (Lowest)
+        Note = "at least " + Number(*Lowest);
+    if (Highest)
+        Note += (Note.empty() ? "" : ", ") + std::string("at most ") + Number(*Highest);
+    return Note;
+}
+
+template <typename T>
+int *IntOf(T &Variable)
+{
+    if constexpr (std::is_same_v<T, int>)
+        return &Variable;
+    else
+        return nullptr;
+}
+
+template <typename T>
+double *DoubleOf(T &Variable)
+{
+    if constexpr (std::is_same_v<T, double>)
+        return &Variable;
+    else
+        return nullptr;
+}
+
+// "1=1 0.5=1/2" as its pairs.
+std::vector<SpeedChoice> Choices(const char *Text)
+{
+    std::vector<SpeedChoice> List;
+    std::istringstream Words(Text);
+    std::string Word;
+    while (Words >> Word) {
+        const std::size_t Equals = Word.find('=');
+        List.push_back({std::stod(Word.substr(0, Equals)), Word.substr(Equals + 1)});
+    }
+    return List;
+}
+
+}  // namespace
+
+std::string Number(double Value)
+{
+    char Text[32];
+    std::snprintf(Text, sizeof Text, "%g", Value);
+    return Text;
+}
+
+// The defaults are read from the variables themselves, which the shared state has set while the
+// program loaded: that is the only list of them.
+const std::vector<TuningEntry> &Tuning()
+{
+    static const std::vector<TuningEntry> List = {
+#define TUNING(Raise, Lower, Type, Variable, Step, Lowest, Highest, Name, What, Detail, Row)       \
+    {Raise,                                                                                        \
+     Lower,                                                                                        \
+     Name,                                                                                         \
+     SettingText((Variable), std::is_integral_v<Type>),                                            \
+     std::is_integral_v<Type>,                                                                     \
+     What,                                                                                         \
+     Detail,                                                                                       \
+     #Step,                                                                                        \
+     Row,                                                                                          \
+     LimitNote(Step, std::optional<double>(Lowest), std::optional<double>(Highest)),               \
+     OptionNote(std::optional<double>(Lowest), std::optional<double>(Highest)),                    \
+     IntOf(Variable),                                                                              \
+     DoubleOf(Variable),                                                                           \
+     static_cast<double>(Step),                                                                    \
+     std::optional<double>(Lowest),                                                                \
+     std::optional<double>(Highest)},
+#include "ui/Controls.def"
+    };
+    return List;
+}
+
+const std::vector<SwitchEntry> &Switches()
+{
+    static const std::vector<SwitchEntry> List = {
+#define SWITCH(Key, Variable, Name, What, Row)                                                     \
+    {Key, Name, SettingText((Variable), true), What, Row, &(Variable)},
+#include "ui/Controls.def"
+    };
+    return List;
+}
+
+QuitEntry Quit()
+{
+#define QUIT(Key, What) return {Key, What};
+#include "ui/Controls.def"
+}
+
+const SpeedEntry &Speed()
+{
+    static const SpeedEntry Entry = [] {
+#define SPEED(Name, Above, Highest, ChoiceText, What)                                              \
+    return SpeedEntry{Name, Above, Highest, Choices(ChoiceText), What};
+#include "ui/Controls.def"
+    }();
+    return Entry;
+}
+
+bool SpeedAccepted(double Value)
+{
+    return std::isfinite(Value) && Value > Speed().Above && Value <= Speed().Highest;
+}
+
+const TuningEntry *TuningOfKey(unsigned char Key)
+{
+    for (const TuningEntry &Entry : Tuning())
+        if (Key == static_cast<unsigned char>(Entry.Raise) ||
+            Key == static_cast<unsigned char>(Entry.Lower))
+            return &Entry;
+    return nullptr;
+}
+
+const SwitchEntry *SwitchOfKey(unsigned char Key)
+{
+    for (const SwitchEntry &Entry : Switches())
+        if (Key == static_cast<unsigned char>(Entry.Key))
+            return &Entry;
+    return nullptr;
+}
+
+}  // namespace Controls

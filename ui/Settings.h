@@ -1,0 +1,83 @@
+// Every setting the program has, as ui/Controls.def lists them: the tuning keys' values, the
+// switches, the quit key and the clock's speed, each with its name, its keys, its step and limits,
+// its panel row and the words that describe it. The keyboard, the options, the web page's address
+// and every text that names a setting read them from here.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Controls {
+
+struct TuningEntry {
+    char Raise;
+    char Lower;
+    std::string Name;
+    // As the command line and the page's address write it: the value the program starts with.
+    std::string Default;
+    bool Whole;
+    std::string What;
+    std::string Detail;
+    // As the list writes it, so that a step of 0.1 reads 0.1 and not 0.100000.
+    std::string Step;
+    std::string Row;
+    // Where the keys stop, such as "never below 0.1"; empty when they never do.
+    std::string Note;
+    // What the option takes, such as "at least 0.05": the limits themselves, where the keys stop
+    // on their grid of steps inside them.
+    std::string OptionNote;
+    // The value itself: one of the two is set, by its type.
+    int *IntVariable;
+    double *DoubleVariable;
+    double StepValue;
+    std::optional<double> Lowest;
+    std::optional<double> Highest;
+};
+
+struct SwitchEntry {
+    char Key;
+    std::string Name;
+    std::string Default;
+    std::string What;
+    std::string Row;
+    int *Variable;
+};
+
+struct QuitEntry {
+    char Key;
+    std::string What;
+};
+
+struct SpeedChoice {
+    double Value;
+    std::string Label;
+};
+
+struct SpeedEntry {
+    std::string Name;
+    // More than Above, at most Highest.
+    double Above;
+    double Highest;
+    // The first is the speed the toy starts at.
+    std::vector<SpeedChoice> Choices;
+    std::string What;
+};
+
+const std::vector<TuningEntry> &Tuning();
+const std::vector<SwitchEntry> &Switches();
+QuitEntry Quit();
+const SpeedEntry &Speed();
+
+// Whether the clock may run at Value: the same limits for the command line and the web page.
+bool SpeedAccepted(double Value);
+
+// The tuning entry Key raises or lowers, or none.
+const TuningEntry *TuningOfKey(unsigned char Key);
+// The switch Key flips, or none.
+const SwitchEntry *SwitchOfKey(unsigned char Key);
+
+// A number as the texts write it: 0.1, 25, 1e-05.
+std::string Number(double Value);
+
+}  // namespace Controls
