@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "app/Setup.h"
 #include "camera/Pan.h"
 #include "platform/Clock.h"
 #include "sim/Autopilot.h"
@@ -52,4 +53,7 @@ void MoveHopper()
     // The console panel is formed here, at every step; it reaches the terminal when it changed.
     if (DisplayInfoOn)
         DisplayInfo(DeltaTime);
+
+    // A key pressed during a pan is told now that the trail has its own values back.
+    TellDeferredSetup();
 }

@@ -23,6 +23,17 @@
 #include "ui/Panel.h"
 #include "ui/Settings.h"
 
+namespace {
+
+// The keys as the toolkit gives them: what a key changed is told as well as shown.
+void KeyboardAndTell(unsigned char Key, int X, int Y)
+{
+    Keyboard(Key, X, Y);
+    TellSetupChanges(Key);
+}
+
+}  // namespace
+
 int main(int argc, char **argv)
 {
     // Answered before anything else, with or without a display, as a menu or a terminal without
@@ -49,10 +60,10 @@ int main(int argc, char **argv)
     std::fflush(stdout);
 
     RememberStartValues();
-    LimitClockSpeed(Controls::SpeedAccepted);
     ApplySettings(Options.Settings);
     if (Options.Speed)
         SetClockSpeed(*Options.Speed);
+    TellEverySetting();
 
     // The trail history holds valid poses from the very first frame, the settings' among them.
     for (int BlurHopperIndex = 0; BlurHopperIndex < BlurHopperCount; ++BlurHopperIndex)
@@ -70,7 +81,7 @@ int main(int argc, char **argv)
     glutReshapeFunc(Reshape);
     glutMouseFunc(Mouse);
     glutMotionFunc(MouseMotion);
-    glutKeyboardFunc(Keyboard);
+    glutKeyboardFunc(KeyboardAndTell);
     // The simulating mode; pans and mouse releases hand back to it through this.
     SimulationIdle = MoveHopper;
     glutIdleFunc(MoveHopper);

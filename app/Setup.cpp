@@ -1,13 +1,34 @@
 #include "app/Setup.h"
 
+#include <cstddef>
 #include <vector>
 
 #include "app/Options.h"
 #include "platform/Clock.h"
+#include "platform/Notices.h"
+#include "state/State.h"
+#include "ui/Settings.h"
 
 namespace {
 
 std::vector<double> StartValues;
+
+// What was told last; empty before the first telling.
+std::vector<double> ToldValues;
+double ToldSpeed = 0.0;
+std::string ToldSetup;
+
+// A key pressed during a pan, waiting to be told: the key plus one, 0 for none.
+int Deferred = 0;
+
+bool KeyOf(std::size_t Index, unsigned char Key)
+{
+    const std::string &Name = SettingNames()[Index];
+    const Controls::TuningEntry *Tuning = Controls::TuningOfKey(Key);
+    const Controls::SwitchEntry *Switch = Controls::SwitchOfKey(Key);
+    return (Tuning != nullptr && Tuning->Name == Name) ||
+           (Switch != nullptr && Switch->Name == Name);
+}
 
 }  // namespace
 
@@ -21,10 +42,37 @@ std::string CurrentSetup()
     return SetupQuery(StartValues, SettingValues(), ClockSpeed());
 }
 
-// The web page's address follows the toy through this; the desktop has no caller.
-extern "C" const char *SetupAddress()
+void TellEverySetting()
 {
-    static std::string Query;
-    Query = CurrentSetup();
-    return Query.c_str();
+    ToldValues.clear();
+    TellSetupChanges();
+}
+
+void TellSetupChanges(unsigned char Key)
+{
+    if (Panning) {
+        Deferred = Key + 1;
+        return;
+    }
+    Deferred = 0;
+    const std::vector<double> Values = SettingValues();
+    const bool First = ToldValues.empty();
+    for (std::size_t i = 0; i < Values.size(); ++i)
+        if (First || Values[i] != ToldValues[i] || KeyOf(i, Key))
+            TellSetting(SettingNames()[i], Values[i]);
+    if (First || ClockSpeed() != ToldSpeed)
+        TellSetting(Controls::Speed().Name, ClockSpeed());
+    ToldValues = Values;
+    ToldSpeed = ClockSpeed();
+
+    const std::string Setup = CurrentSetup();
+    if (First || Setup != ToldSetup)
+        TellSetup(Setup);
+    ToldSetup = Setup;
+}
+
+void TellDeferredSetup()
+{
+    if (Deferred != 0)
+        TellSetupChanges(static_cast<unsigned char>(Deferred - 1));
 }

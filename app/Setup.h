@@ -1,11 +1,22 @@
-// The setup the program runs with, as the web page's address carries it: the values that differ
-// from those it started with before its options, and the clock's speed.
+// The setup the program runs with: the values of its settings and the clock's speed, told as they
+// change (platform/Notices.h), and as the web page's address carries it.
 #pragma once
 
 #include <string>
 
-// Called once, before the options are applied.
+// Called once, before the options are applied: the address names what differs from these.
 void RememberStartValues();
 
 // The setup now as an address's query without its "?": stiffness=252&mass=0.9.
 std::string CurrentSetup();
+
+// Tells every setting, the speed and the setup, as they are now: once at the start.
+void TellEverySetting();
+
+// Tells each setting that changed since the last telling, the one Key
+// steps or switches even when it stayed (a key at a limit is still heard), and the setup when it
+// changed. During a camera pan the trail's values are the pan's own, not the person's: what a key
+// changed then is told at the first simulation step after the pan (TellDeferredSetup).
+void TellSetupChanges(unsigned char Key = 0);
+// Called at every simulation step: tells what waited for a pan's end, if anything did.
+void TellDeferredSetup();

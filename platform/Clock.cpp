@@ -11,8 +11,6 @@ namespace {
 
 // The toy's time: real time at the speed --speed asks for (all of it, unless told).
 ToyTimeStruct Time;
-// The rule the program gave for the speeds it takes.
-bool (*SpeedAccepted)(double Speed) = nullptr;
 
 // CLOCK_MONOTONIC is the clock that std::chrono::steady_clock reads here; it is used directly so
 // that the wake-up below is set on exactly the clock that the readings come from.
@@ -36,15 +34,8 @@ std::uint32_t timeGetTime()
     return Truncated(ToyMilliseconds(Time, RealMilliseconds()));
 }
 
-void LimitClockSpeed(bool (*Accepted)(double Speed))
-{
-    SpeedAccepted = Accepted;
-}
-
 void SetClockSpeed(double Speed)
 {
-    if (SpeedAccepted != nullptr && !SpeedAccepted(Speed))
-        return;
     SetSpeed(Time, RealMilliseconds(), Speed);
 }
 

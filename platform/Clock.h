@@ -7,11 +7,8 @@
 std::uint32_t timeGetTime();
 
 // From now on the clock runs at Speed of real time: 0.25 is slow motion at a quarter. It starts
-// at 1. A speed that the rule given to LimitClockSpeed refuses leaves the speed as it was.
+// at 1. The program's list of settings says which speeds it takes (Controls::SpeedAccepted).
 void SetClockSpeed(double Speed);
-// The program's rule for the speeds it takes, given once at start-up; the same for the command
-// line and the web page's control.
-void LimitClockSpeed(bool (*Accepted)(double Speed));
 // The speed it runs at now.
 double ClockSpeed();
 

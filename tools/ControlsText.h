@@ -122,11 +122,12 @@ inline std::string Js(const std::string &Text)
     return Out + "'";
 }
 
-// The web page's script: one global, TrompletControls, for the page's own code to read.
+// The web page's list of the controls: a module whose one export, Controls, the page's modules
+// import.
 inline std::string PageScript()
 {
     std::string Script = "// Written by tools/WriteControls.cpp from ui/Controls.def and "
-                         "ui/MouseZones.h.\nvar TrompletControls = {\n  tuning: [\n";
+                         "ui/MouseZones.h.\nexport const Controls = {\n  tuning: [\n";
     for (const TuningEntry &Entry : Tuning())
         Script += "    { name: " + Js(Entry.Name) + ", raise: " + Js(std::string(1, Entry.Raise)) +
                   ", lower: " + Js(std::string(1, Entry.Lower)) + ", what: " + Js(Entry.What) +
@@ -135,7 +136,8 @@ inline std::string PageScript()
     Script += "  ],\n  switches: [\n";
     for (const SwitchEntry &Entry : Switches())
         Script += "    { name: " + Js(Entry.Name) + ", key: " + Js(std::string(1, Entry.Key)) +
-                  ", what: " + Js(Entry.What) + ", row: " + Js(Entry.Row) + " },\n";
+                  ", what: " + Js(Entry.What) + ", row: " + Js(Entry.Row) +
+                  (Entry.Variable == &DisplayInfoOn ? ", panel: true" : "") + " },\n";
     Script += "  ],\n  quit: { key: " + Js(std::string(1, Quit().Key)) +
               ", what: " + Js(Quit().What) + " },\n";
     Script += "  window: { width: " + Number(WindowWidth) + ", height: " + Number(WindowHeight) +

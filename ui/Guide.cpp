@@ -107,11 +107,11 @@ std::vector<std::pair<std::string, std::string>> OptionItems()
     std::vector<std::pair<std::string, std::string>> Items;
     for (const TuningEntry &Entry : Tuning())
         Items.push_back({"--" + Entry.Name + " " + (Entry.Whole ? "N" : "X"),
-                         Entry.What + ", default " + Entry.Default +
+                         Entry.What + ", default " + ValueText(Entry) +
                              (Entry.OptionNote.empty() ? "" : " (" + Entry.OptionNote + ")")});
     for (const SwitchEntry &Entry : Switches())
         Items.push_back(
-            {"--" + Entry.Name + " 0|1", Entry.What + " off or on, default " + Entry.Default});
+            {"--" + Entry.Name + " 0|1", Entry.What + " off or on, default " + ValueText(Entry)});
     const SpeedEntry &Clock = Speed();
     std::string Examples;
     for (std::size_t i = 1; i < Clock.Choices.size(); ++i)

@@ -80,8 +80,6 @@ std::string Number(double Value)
     return Text;
 }
 
-// The defaults are read from the variables themselves, which the shared state has set while the
-// program loaded: that is the only list of them.
 const std::vector<TuningEntry> &Tuning()
 {
     static const std::vector<TuningEntry> List = {
@@ -89,7 +87,6 @@ const std::vector<TuningEntry> &Tuning()
     {Raise,                                                                                        \
      Lower,                                                                                        \
      Name,                                                                                         \
-     SettingText((Variable), std::is_integral_v<Type>),                                            \
      std::is_integral_v<Type>,                                                                     \
      What,                                                                                         \
      Detail,                                                                                       \
@@ -110,8 +107,7 @@ const std::vector<TuningEntry> &Tuning()
 const std::vector<SwitchEntry> &Switches()
 {
     static const std::vector<SwitchEntry> List = {
-#define SWITCH(Key, Variable, Name, What, Row)                                                     \
-    {Key, Name, SettingText((Variable), true), What, Row, &(Variable)},
+#define SWITCH(Key, Variable, Name, What, Row) {Key, Name, What, Row, &(Variable)},
 #include "ui/Controls.def"
     };
     return List;
@@ -131,6 +127,17 @@ const SpeedEntry &Speed()
 #include "ui/Controls.def"
     }();
     return Entry;
+}
+
+std::string ValueText(const TuningEntry &Entry)
+{
+    return Entry.IntVariable ? SettingText(*Entry.IntVariable, true)
+                             : SettingText(*Entry.DoubleVariable, false);
+}
+
+std::string ValueText(const SwitchEntry &Entry)
+{
+    return SettingText(*Entry.Variable, true);
 }
 
 bool SpeedAccepted(double Value)

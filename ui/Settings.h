@@ -14,8 +14,6 @@ struct TuningEntry {
     char Raise;
     char Lower;
     std::string Name;
-    // As the command line and the page's address write it: the value the program starts with.
-    std::string Default;
     bool Whole;
     std::string What;
     std::string Detail;
@@ -38,7 +36,6 @@ struct TuningEntry {
 struct SwitchEntry {
     char Key;
     std::string Name;
-    std::string Default;
     std::string What;
     std::string Row;
     int *Variable;
@@ -68,6 +65,12 @@ const std::vector<TuningEntry> &Tuning();
 const std::vector<SwitchEntry> &Switches();
 QuitEntry Quit();
 const SpeedEntry &Speed();
+
+// The value as the command line and the page's address write it (250, 0.025), as it is now: the
+// value the program starts with, where the texts that name it are written (--help, before any
+// option is applied; the manual and the page's list, by a program of their own).
+std::string ValueText(const TuningEntry &Entry);
+std::string ValueText(const SwitchEntry &Entry);
 
 // Whether the clock may run at Value: the same limits for the command line and the web page.
 bool SpeedAccepted(double Value);

@@ -38,8 +38,11 @@ set_property(TARGET tromplet APPEND PROPERTY LINK_DEPENDS
 
 # The page around it, with what makes it an app to install: its manifest and icons, and the
 # script that registers the worker which keeps the site for offline starts.
-foreach(page index.html start.js page.js panel.js buttons.js announce.js time.js share.js style.css offline.js
-             manifest.webmanifest)
+# The page's files are listed once, in web/files.txt: this copies them, the offline worker keeps
+# whatever the site holds, and the browser tests read the same list.
+file(STRINGS ${CMAKE_SOURCE_DIR}/web/files.txt TROMPLET_PAGE_FILES REGEX "^[^#]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/files.txt)
+foreach(page ${TROMPLET_PAGE_FILES})
   configure_file(${CMAKE_SOURCE_DIR}/web/${page} ${TROMPLET_SITE}/${page} COPYONLY)
 endforeach()
 foreach(size 48 256)
@@ -71,7 +74,10 @@ target_link_libraries(step_timing PRIVATE tromplet_sim)
 target_link_options(step_timing PRIVATE "SHELL:-s ENVIRONMENT=node")
 set_target_properties(step_timing PROPERTIES EXCLUDE_FROM_ALL ON)
 
-include(${CMAKE_SOURCE_DIR}/tests/web/Scenes.cmake)
+# The browser tests' scenes page, only where the tests are built.
+if(BUILD_TESTING)
+  include(${CMAKE_SOURCE_DIR}/tests/web/Scenes.cmake)
+endif()
 
 # The keys and mouse zones for the page's guide (controls.js), written by the same small program
 # that writes the desktop's --help text, built for this machine. It reads the defaults from the
@@ -95,8 +101,7 @@ add_custom_command(OUTPUT ${TROMPLET_SITE}/controls.js
 add_custom_target(controls_js DEPENDS ${TROMPLET_SITE}/controls.js)
 add_dependencies(tromplet controls_js)
 
-# The page reads the setup's address (app/Main.cpp) as a string a few times a second. Added after
-# the scenes copy the program's link, since they have no such function.
-target_link_options(tromplet PRIVATE
-  "SHELL:-s EXPORTED_FUNCTIONS=_main,_SetupAddress"
-  "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF8ToString")
+# The page's calls are the functions platform/web/WebPage.h declares; each is kept by
+# EMSCRIPTEN_KEEPALIVE or listed here. Added after the scenes copy the program's link, since they
+# have no such function.
+target_link_options(tromplet PRIVATE "SHELL:-s EXPORTED_FUNCTIONS=_main,_WebClockSpeed")

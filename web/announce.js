@@ -1,58 +1,65 @@
-// What a screen reader hears of the panel: after a key or a button changes a value, the value's
-// name and its new value, once ("Stiffness 251"), in a polite live region. The panel itself is
-// never live: its running rows change up to 60 times a second.
-(function (root) {
-  'use strict';
-  var Controls = root.TrompletControls;
-  var region = document.getElementById('announce');
-  var panel = document.getElementById('panel');
-  // The value a character changes, as its row in the panel names it.
-  var rows = {};
-  Controls.tuning.forEach(function (t) {
-    rows[t.raise] = rows[t.lower] = { label: '(' + t.raise + '/' + t.lower + '): ', name: t.row,
-      what: t.what, raises: function (key) { return key === t.raise; } };
-  });
-  Controls.switches.forEach(function (s) {
-    rows[s.key] = { label: '(' + s.key + '): ', name: s.what, onOff: true };
-  });
+// What a screen reader hears of the toy's settings: after a key or a button changes a value, the
+// value's name and its new value, once ("Stiffness 251"), in a polite live region. The program
+// tells each value as it changes (channel.js); the panel itself is never live, its running rows
+// change up to 60 times a second.
+import * as channel from './channel.js';
+import { Controls } from './controls.js';
+import { capital } from './words.js';
 
-  var waiting = null;
+const region = document.getElementById('announce');
+// The values as the program told them last, by name.
+const values = new Map();
+// What each character changes: its setting's name and how the panel names it.
+const keys = new Map();
+for (const t of Controls.tuning) {
+  const setting = { name: t.name, row: t.row, what: t.what };
+  keys.set(t.raise, { ...setting, raises: true });
+  keys.set(t.lower, { ...setting, raises: false });
+}
+for (const s of Controls.switches) keys.set(s.key, { name: s.name, what: s.what, onOff: true });
+// The switch of the panel itself.
+const panelSwitch = Controls.switches.find((s) => s.panel).name;
 
-  function say(text) {
-    // Emptied first, so that the same words said twice are heard twice.
-    region.textContent = '';
-    region.textContent = text;
+function say(text) {
+  // Emptied first, so that the same words said twice are heard twice.
+  region.textContent = '';
+  region.textContent = text;
+}
+
+// As the panel shows it, without its padding: 250 reads as 250, 0.025 as 0.025.
+function spoken(value) {
+  return String(Number(value.toFixed(6)));
+}
+
+function announce(setting) {
+  const value = values.get(setting.name);
+  if (setting.onOff) {
+    say(capital(setting.what) + (value ? ' on' : ' off'));
+  } else if (values.get(panelSwitch) === 0) {
+    // The short panel stays while the panel is off, and a person who looks hears what they see.
+    say(capital(setting.what) + (setting.raises ? ' raised' : ' lowered'));
+  } else {
+    say(setting.row + ' ' + spoken(value));
   }
-  function capital(text) { return text.charAt(0).toUpperCase() + text.slice(1); }
+}
 
-  // "250.000000" reads as 250, "0.025000" as 0.025.
-  function spoken(value) {
-    var number = Number(value);
-    return Number.isFinite(number) ? String(number) : value;
+// A key's setting is told as the program takes the key, just before the key itself; during a
+// camera pan it is told once the pan is over, and the key waits for it.
+const toldNow = new Set();
+let waiting = null;
+channel.on('setting', (name, value) => {
+  values.set(name, value);
+  if (waiting && waiting.name === name) {
+    announce(waiting);
+    waiting = null;
+    return;
   }
-
-  root.TrompletAnnounce = {
-    // The program was given Key.
-    typed: function (key) {
-      var row = rows[key];
-      if (!row) return;
-      if (panel.textContent.indexOf('(i): 0') >= 0 && !row.onOff) {
-        // The short panel stays while the panel is off: no page will show the new value.
-        say(capital(row.what) + (row.raises(key) ? ' raised' : ' lowered'));
-        return;
-      }
-      waiting = row;
-    },
-    // A page came for the panel, its text as readText() gives it: the value waited for is in it.
-    page: function (readText) {
-      if (!waiting) return;
-      var text = readText();
-      var at = text.indexOf(waiting.label);
-      if (at < 0) return;
-      var value = text.slice(at + waiting.label.length).split('\n')[0].trim();
-      if (waiting.onOff) say(capital(waiting.name) + (value === '0' ? ' off' : ' on'));
-      else say(waiting.name + ' ' + spoken(value));
-      waiting = null;
-    },
-  };
-})(this);
+  toldNow.add(name);
+  queueMicrotask(() => toldNow.delete(name));
+});
+channel.on('character', (key) => {
+  const setting = keys.get(key);
+  if (!setting) return;
+  if (toldNow.has(setting.name)) announce(setting);
+  else waiting = setting;
+});

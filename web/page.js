@@ -1,8 +1,16 @@
-// Starts the program in the page: its canvas, its panel, and what the page says when it ends.
+// The page's entry: starts the program in the page with its canvas and its panel, and says what
+// went wrong when it cannot run. The guide, the controls, the announcements, the time controls and
+// the address are modules of their own, imported here, each listening to the program's channel.
+import * as channel from './channel.js';
+import { Screen } from './panel.js';
+import './buttons.js';
+import './announce.js';
+import './time.js';
+import * as share from './share.js';
+
 (function () {
-  'use strict';
   var panel = document.getElementById('panel');
-  var screen = new TrompletPanel.Screen();
+  var screen = new Screen();
   var canvas = document.getElementById('canvas');
   // A right click, or a long press on a touch screen, would open the browser's menu over the floor.
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
@@ -56,12 +64,6 @@
       });
     });
   }
-  function screenText() {
-    return screen.rowRuns().map(function (runs) {
-      return runs.map(function (run) { return run.text; }).join('');
-    }).join('\n');
-  }
-
   var loading = document.getElementById('loading');
   var progress = document.getElementById('progress');
   // Says in words why the toy cannot run; the guide below stays readable.
@@ -72,12 +74,7 @@
     failure.hidden = false;
   }
 
-  // The program is fetched from beside the page, which a page opened as a file cannot do.
-  if (location.protocol === 'file:') {
-    fail('Tromplet must be served by a web server, not opened as a file: run script/web and ' +
-      'open http://127.0.0.1:8080/, or serve this folder with any static web server.');
-    return;
-  }
+  // A page opened as a file runs no module, this one included: start.js says so.
   // The context the page asked for as it read the canvas, or none.
   if (!canvas.getContext('webgl2')) {
     fail('This browser or device does not offer WebGL 2, which Tromplet needs to draw.');
@@ -122,49 +119,27 @@
     return {};
   }
 
-  window.Module = {
+  channel.on('panel', function (text) {
+    screen.write(text);
+    if (!rowElements.length) {
+      drawPanel();
+      showControls();
+      return;
+    }
+    if (panelDue) return;
+    panelDue = true;
+    requestAnimationFrame(drawPanel);
+  });
+  channel.on('exit', function () {
+    // The last page is shown with the end, not a frame later.
+    if (panelDue) drawPanel();
+    document.getElementById('stopped').hidden = false;
+  });
+  channel.start({
     canvas: canvas,
     // The setup a shared link carries, checked by the program as its own options are.
-    arguments: TrompletShare.arguments(),
-    onRefused: function (message) { TrompletShare.refused(message); },
+    words: share.words(),
     instantiateWasm: instantiateWasm,
-    print: function (text) { console.log(text); },
-    printErr: function (text) { console.error(text); },
-    // The console's pages: at most 60 a second.
-    onPanel: function (text) {
-      screen.write(text);
-      TrompletAnnounce.page(screenText);
-      if (!rowElements.length) {
-        drawPanel();
-        showControls();
-        return;
-      }
-      if (panelDue) return;
-      panelDue = true;
-      requestAnimationFrame(drawPanel);
-    },
-    // Every character the program was given, by a key or a button.
-    onCharacter: function (key) { TrompletAnnounce.typed(key); },
-    onRuntimeInitialized: function () {
-      TrompletButtons.connect(window.Module);
-      TrompletTime.connect(window.Module);
-    },
-    // After main: the address then shows the values it started with.
-    postRun: [function () { TrompletShare.connect(window.Module); }],
-    onExit: function () {
-      // The last page is shown with the end, not a frame later.
-      if (panelDue) drawPanel();
-      TrompletButtons.connect(null);
-      TrompletTime.connect(null);
-      TrompletShare.connect(null);
-      document.getElementById('stopped').hidden = false;
-    },
-  };
-
-  var script = document.createElement('script');
-  script.src = 'tromplet.js';
-  script.onerror = function () {
-    fail('Tromplet could not load tromplet.js. Reload the page to try again.');
-  };
-  document.body.appendChild(script);
+    fail: fail,
+  });
 })();

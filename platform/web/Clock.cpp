@@ -13,8 +13,6 @@
 namespace {
 
 ToyTimeStruct Time;
-// The rule the program gave for the speeds it takes.
-bool (*SpeedAccepted)(double Speed) = nullptr;
 bool Watching;
 
 }  // namespace
@@ -36,22 +34,10 @@ EMSCRIPTEN_KEEPALIVE void WebClockStep(double Milliseconds)
     StepTime(Time, emscripten_get_now(), Milliseconds);
 }
 
-EMSCRIPTEN_KEEPALIVE void WebClockSpeed(double Speed)
-{
-    SetClockSpeed(Speed);
-}
-
 }  // extern "C"
-
-void LimitClockSpeed(bool (*Accepted)(double Speed))
-{
-    SpeedAccepted = Accepted;
-}
 
 void SetClockSpeed(double Speed)
 {
-    if (SpeedAccepted != nullptr && !SpeedAccepted(Speed))
-        return;
     SetSpeed(Time, emscripten_get_now(), Speed);
 }
 

@@ -1,26 +1,37 @@
-// What the web edition's platform layer asks of the page around the canvas (WebPage.js), and what
-// the page tells it.
+// The channel between the web edition and its page: every call the page may make of the program,
+// and every notice the program sends the page. On the page's side web/channel.js is the only code
+// that touches the compiled module; the page's other modules import it.
+//
+// The program tells the page (WebPage.js hands each to the module's callback of that name):
+//   onPanel(text)          the console's bytes, text and ANSI escapes, for the panel
+//   (WebPanelWrite) onSetting(name, value) a setting changed, or a key stepped it
+//   (WebNoticeSetting) onSetup(query)         the setup as the page's address carries it
+//   (WebNoticeSetup) onRefused(message)     a setting of the address left out, and why
+//   (WebPageRefused) onCharacter(key)       a character reached the program's keyboard
+//   (WebToolkit.js) onExit()               the program ended (the runtime)
+//
+// The page calls the program through the module:
+//   _WebPageVisibilityChanged, _WebClockPause, _WebClockStep, _WebClockSpeed (below)
+//   typeCharacter(key), pressAt(x, y), releaseAt(x, y)   the keyboard and the left button at a
+//                          pixel of the window, as the person's own keys and pointer
+//                          (WebToolkit.js)
 #pragma once
 
 extern "C" {
-// Hands the page Length bytes of the console: text and ANSI escapes. The page's onPanel draws
-// them in the panel beside the canvas.
+// The program's notices, defined in WebPage.js.
 void WebPanelWrite(const char *Bytes, int Length);
-// Has the page say Message, a setting of its address that the program left out, and why.
+void WebNoticeSetting(const char *Name, double Value);
+void WebNoticeSetup(const char *Query);
 void WebPageRefused(const char *Message);
 // Has the page call WebPageVisibilityChanged now, and again whenever the page is hidden or shown.
 void WebPageWatchVisibility();
 
-// Defined by the program (Clock.cpp), called by the page: Hidden is 1 while the page is hidden.
+// Called by the page, defined by the program. Hidden is 1 while the page is hidden (Clock.cpp).
 void WebPageVisibilityChanged(int Hidden);
-// The page's time controls (Module._WebClockPause and so on): Paused 1 stops the toy's time and
-// 0 lets it run again; a step pauses and lets it run Milliseconds of its own more; Speed is the
-// fraction of real time it runs at, taken only within the limits the command line keeps.
+// The time controls: Paused 1 stops the toy's time and 0 lets it run again; a step pauses and
+// lets it run Milliseconds of its own more (Clock.cpp); Speed is the fraction of real time it runs
+// at, taken only within the limits the command line keeps (app/PageCalls.cpp).
 void WebClockPause(int Paused);
 void WebClockStep(double Milliseconds);
 void WebClockSpeed(double Speed);
-
-// Defined by the program above the platform (app/Setup.cpp), called by the page: the setup as the
-// page's address carries it, a query without its "?".
-const char *SetupAddress();
 }

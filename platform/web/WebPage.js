@@ -1,10 +1,19 @@
-// What the web edition's platform layer asks of the page (declared in WebPage.h): the panel's
-// text, and the page's visibility for the clock.
+// The program's notices to the page and what it asks of it (declared in WebPage.h): the panel's
+// text, the settings and the setup as they change, the address's refused settings, and the page's
+// visibility for the clock.
 mergeInto(LibraryManager.library, {
   // The bytes are the console's: text and ANSI escapes. The page's onPanel draws them.
   WebPanelWrite: function(bytes, length) {
     var text = UTF8ToString(bytes, length);
     if (Module['onPanel']) Module['onPanel'](text);
+  },
+
+  WebNoticeSetting: function(name, value) {
+    if (Module['onSetting']) Module['onSetting'](UTF8ToString(name), value);
+  },
+
+  WebNoticeSetup: function(query) {
+    if (Module['onSetup']) Module['onSetup'](UTF8ToString(query));
   },
 
   WebPageRefused: function(message) {

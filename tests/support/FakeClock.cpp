@@ -16,3 +16,18 @@ std::uint32_t WaitForClockTick(std::uint32_t Reading)
         ++FakeClockNow;
     return FakeClockNow;
 }
+
+// The speed the tests set; a fake clock runs as the test moves it, whatever the speed.
+namespace {
+double FakeSpeed = 1.0;
+}
+
+void SetClockSpeed(double Speed)
+{
+    FakeSpeed = Speed;
+}
+
+double ClockSpeed()
+{
+    return FakeSpeed;
+}

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // What timeGetTime() returns. Waiting for the clock's tick moves it on by one millisecond, and
 // counts the wait.
@@ -12,6 +14,9 @@ extern int FakeClockWaits;
 // The handler last given to glutIdleFunc, and how many redraws were asked for.
 extern void (*FakeIdleFunc)();
 extern int FakeRedisplayCount;
+
+// What the program told, one notice a line: "stiffness 251", "setup stiffness=251".
+extern std::vector<std::string> FakeNotices;
 
 // Puts the program state to its start values and the stand-ins to a fresh start.
 void ResetAll();

@@ -123,7 +123,7 @@ TEST_F(ControlsTest, EachOptionSetsThePanelRowItsEntryNamesAndItsDefaultIsTheRow
     for (const TuningEntry &Entry : Controls::Tuning()) {
         ResetAll();
         const double Start = RowValue(Entry.Row);
-        EXPECT_EQ(Entry.Default, SettingText(Start, Entry.Whole)) << Entry.Name;
+        EXPECT_EQ(Controls::ValueText(Entry), SettingText(Start, Entry.Whole)) << Entry.Name;
         Press(Entry.Raise, 2);
         const double Raised = RowValue(Entry.Row);
         ResetAll();
@@ -133,7 +133,7 @@ TEST_F(ControlsTest, EachOptionSetsThePanelRowItsEntryNamesAndItsDefaultIsTheRow
     for (const Controls::SwitchEntry &Entry : Controls::Switches()) {
         ResetAll();
         const double Start = RowValue(Entry.Row);
-        EXPECT_EQ(Entry.Default, SettingText(Start, true)) << Entry.Name;
+        EXPECT_EQ(Controls::ValueText(Entry), SettingText(Start, true)) << Entry.Name;
         SetByOption(Entry.Name, SettingText(1.0 - Start, true));
         EXPECT_EQ(RowValue(Entry.Row), 1.0 - Start) << Entry.Name;
     }

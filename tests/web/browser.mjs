@@ -2,7 +2,7 @@
 // driven by Playwright with WebGL through SwiftShader, and ways to read the page as a person sees
 // it (the panel's text, the canvas) and to compare pictures with ImageMagick.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync } from 'node:fs';
+import { mkdtempSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -77,8 +77,70 @@ export async function panelText(page) {
   return (await page.locator('#panel').textContent()).replace(/\n$/, '');
 }
 
-export async function panelRow(page, n) {
-  return (await panelText(page)).split('\n')[n - 1] ?? '';
+// The program's list of its settings, as the page's modules import it from the site.
+let controlsList = null;
+export async function controls() {
+  if (!controlsList) {
+    const text = readFileSync(join(Site, 'controls.js'));
+    controlsList = (await import(`data:text/javascript;base64,${text.toString('base64')}`)).Controls;
+  }
+  return controlsList;
+}
+
+// The setting's row in the panel as far as its value, found by its name in the list: "Stiffness
+// (K/k): " for stiffness. Rows are indented on the panel; this is the label without its indent.
+export async function settingLabel(name) {
+  const list = await controls();
+  const tuning = list.tuning.find((t) => t.name === name);
+  if (tuning) return `${tuning.row} (${tuning.raise}/${tuning.lower}): `;
+  const toggle = list.switches.find((s) => s.name === name);
+  if (toggle) return `${toggle.row} (${toggle.key}): `;
+  throw new Error(`the list has no setting named ${name}`);
+}
+
+// The value the panel shows for the setting Name, as its text ("250.000000"); undefined when the
+// panel has no row for it.
+export async function settingText(page, name) {
+  const label = await settingLabel(name);
+  const row = (await panelText(page)).split('\n').find((r) => r.trimStart().startsWith(label));
+  return row === undefined ? undefined : row.trimStart().slice(label.length);
+}
+
+// Opens the toy at Query in Browser (the session's, or a context) and returns once the program
+// runs: its first page is on the panel and the page's controls take input.
+export async function openToy(session, query = '', browser = session.browser) {
+  const { page, faults } = await openPage(browser, `${session.url}${query}`);
+  await waitFor(30, async () => (await panelText(page)) !== '' &&
+    !(await page.locator('#pause').isDisabled()) && !(await page.locator('#copy-link').isDisabled()),
+  async () => `the toy did not start; the page shows: ${await panelText(page)}`);
+  return { page, faults };
+}
+
+// From now on the page keeps, in window.notices, each notice the program sends it through the
+// page's channel, with when it came (performance.now()): { type, at, values }. A panel's page
+// keeps no text.
+export async function recordNotices(page) {
+  await page.evaluate(async () => {
+    window.notices = [];
+    const channel = await import('./channel.js');
+    for (const type of ['panel', 'setting', 'setup', 'character']) {
+      channel.on(type, (...values) => {
+        window.notices.push({ type, at: performance.now(), values: type === 'panel' ? [] : values });
+      });
+    }
+  });
+}
+
+// From now on the page keeps, in window.steps, the length in seconds of each simulation step whose
+// page reached the panel (its DeltaTime row).
+export async function recordSteps(page) {
+  await page.evaluate(() => {
+    window.steps = [];
+    new MutationObserver(() => {
+      const m = /DeltaTime: ([0-9.]+)/.exec(document.getElementById('panel').textContent);
+      if (m) window.steps.push(Number(m[1]));
+    }).observe(document.getElementById('panel'), { childList: true, subtree: true, characterData: true });
+  });
 }
 
 // Polls until check() is true; fails with describe() after Seconds.

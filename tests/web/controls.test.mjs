@@ -5,69 +5,57 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { atRest, browserSession, moved, openPage, panelRow, panelText, waitFor, watchCanvas,
-  workFolder } from './browser.mjs';
+import { atRest, browserSession, controls, moved, openToy, panelText, settingLabel, settingText,
+  waitFor, watchCanvas, workFolder } from './browser.mjs';
 
 const session = browserSession();
 const work = workFolder();
 
-async function openToy() {
-  const { page, faults } = await openPage(session.browser, session.url);
-  await waitFor(20, async () => (await panelText(page)).includes('BlurTransparencyDecay (P/p): '),
-    async () => `no panel; the page shows: ${await panelText(page)}`);
-  return { page, faults };
-}
-
-// Waits for panel row N to read other than Before, and returns what it reads.
-async function rowChange(page, n, before, what) {
+// Waits for the panel's value of the setting Name to read other than Before, and returns it.
+async function valueChange(page, name, before, what) {
   let now;
-  await waitFor(10, async () => (now = await panelRow(page, n)) !== before,
-    async () => `row ${n} still reads '${before}' after ${what}`);
+  await waitFor(10, async () => (now = await settingText(page, name)) !== before,
+    async () => `${name} still reads '${before}' after ${what}`);
   return now;
 }
-const valueOf = (row) => Number(row.split(': ')[1]);
 
-// Each key of the program, the button that does what it does, and the panel row it changes.
-const Keys = [
-  ['R', 'Raise target frame rate', 6], ['r', 'Lower target frame rate', 6],
-  ['+', 'Raise level of detail', 10], ['-', 'Lower level of detail', 10],
-  ['K', 'Raise leg stiffness', 12], ['k', 'Lower leg stiffness', 12],
-  ['B', 'Raise leg damping', 13], ['b', 'Lower leg damping', 13],
-  ['F', 'Raise push force', 14], ['f', 'Lower push force', 14],
-  ['M', 'Raise mass', 15], ['m', 'Lower mass', 15],
-  ['G', 'Raise gravity', 16], ['g', 'Lower gravity', 16],
-  ['O', 'Raise gravity offset', 17], ['o', 'Lower gravity offset', 17],
-  ['H', 'Raise horizontal push', 18], ['h', 'Lower horizontal push', 18],
-  ['S', 'Raise horizontal damping', 19], ['s', 'Lower horizontal damping', 19],
-  ['U', 'Raise trail length', 20], ['u', 'Lower trail length', 20],
-  ['Y', 'Raise trail opacity', 21], ['y', 'Lower trail opacity', 21],
-  ['P', 'Raise trail fade', 22], ['p', 'Lower trail fade', 22],
-  ['t', 'Floor picture', 9],
-];
+// Each key of the program, the button that does what it does, and the setting it changes: as
+// the list names them, every tuning key and the switches but the panel's own.
+async function keys() {
+  const list = await controls();
+  return [
+    ...list.tuning.flatMap((t) => [[t.raise, `Raise ${t.what}`, t.name], [t.lower, `Lower ${t.what}`, t.name]]),
+    ...list.switches.filter((s) => !s.panel).map((s) => [s.key, s.what.charAt(0).toUpperCase() + s.what.slice(1), s.name]),
+  ];
+}
 
 // A button by the start of its name: its words, then its key in brackets if it has one.
 const button = (page, name) => page.getByRole('button', { name: new RegExp(`^${name}( \\(|$)`) });
 
 test('every button changes its row of the panel exactly as its key does', async () => {
-  let { page, faults } = await openToy();
-  for (const [key, name, n] of Keys) {
-    const before = await panelRow(page, n);
+  let { page, faults } = await openToy(session);
+  const list = await keys();
+  assert.equal(list.length, 27, 'the keys with a button and a row of their own');
+  for (const [key, name, setting] of list) {
+    const before = await settingText(page, setting);
     await page.keyboard.press(key);
-    const byKey = await rowChange(page, n, before, `the key ${key}`);
+    const byKey = await valueChange(page, setting, before, `the key ${key}`);
     await button(page, name).click();
-    const byButton = await rowChange(page, n, byKey, `the button '${name}'`);
+    const byButton = await valueChange(page, setting, byKey, `the button '${name}'`);
     // A switch turns back; a value moves by the key's step again.
-    const expected = key === 't' ? valueOf(before) : 2 * valueOf(byKey) - valueOf(before);
-    assert.ok(Math.abs(valueOf(byButton) - expected) < 1e-9,
-      `'${name}' took row ${n} from '${byKey}' to '${byButton}'; the key ${key} took it from '${before}' to '${byKey}'`);
+    const switched = (await controls()).switches.some((s) => s.key === key);
+    const expected = switched ? Number(before) : 2 * Number(byKey) - Number(before);
+    assert.ok(Math.abs(Number(byButton) - expected) < 1e-9,
+      `'${name}' took ${setting} from '${byKey}' to '${byButton}'; the key ${key} took it from '${before}' to '${byKey}'`);
   }
 
   // The panel's switch: the short panel, then the full one again.
   await page.keyboard.press('i');
-  await waitFor(10, async () => (await panelText(page)).trimEnd() === 'Tromplet\n\nToggle this display (i): 0',
+  const panelLabel = await settingLabel('panel');
+  await waitFor(10, async () => (await panelText(page)).trimEnd() === `Tromplet\n\n${panelLabel}0`,
     async () => `after i the panel reads ${JSON.stringify(await panelText(page))}`);
   await button(page, 'Status panel').click();
-  await waitFor(10, async () => (await panelText(page)).includes('BlurTransparencyDecay (P/p): '),
+  await waitFor(10, async () => (await settingText(page, 'stiffness')) !== undefined,
     async () => `the status panel button did not bring the full panel back: ${JSON.stringify(await panelText(page))}`);
 
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
@@ -77,18 +65,18 @@ test('every button changes its row of the panel exactly as its key does', async 
   // drifted meanwhile, so the floor's near edge, below it, is what is compared. On a toy of its
   // own: the values the rows above passed through (less gravity, more push) can leave the hopper
   // bouncing for longer than a busy machine gives it to come to rest.
-  ({ page, faults } = await openToy());
+  ({ page, faults } = await openToy(session));
   const rest = await atRest(page, join(work, 'swing-rest'));
-  const swing = async (name, shot) => {
+  const swing = async (name, shot, from) => {
     await button(page, name).click();
-    // A swing takes three seconds; the picture is compared once it stands still again.
-    await page.waitForTimeout(3000);
+    // The picture is compared once the swing has begun and the picture stands still again.
+    await watchCanvas(page, join(work, `${shot}-start`), 10, (s) => moved({ file: from }, s[s.length - 1]));
     return atRest(page, join(work, shot));
   };
   const nearEdge = (file) => ({ file: `${file}[800x70+0+530]` });
-  const left = await swing('Swing left', 'swing-left');
+  const left = await swing('Swing left', 'swing-left', rest);
   assert.ok(moved(nearEdge(rest), nearEdge(left)), 'Swing left did not swing the camera');
-  const back = await swing('Swing right', 'swing-back');
+  const back = await swing('Swing right', 'swing-back', left);
   assert.ok(!moved(nearEdge(rest), nearEdge(back)), 'Swing right after Swing left did not bring the camera back');
 
   // The push, held while the button is held down.
@@ -109,7 +97,7 @@ test('every button changes its row of the panel exactly as its key does', async 
 });
 
 test('with the keyboard alone: Tab reaches every control, Enter and Space work them', async () => {
-  const { page, faults } = await openToy();
+  const { page, faults } = await openToy(session);
   await waitFor(10, async () => await button(page, 'Quit').isVisible() && !(await button(page, 'Quit').isDisabled()),
     async () => 'the buttons stay off or hidden');
   // Tab from the top of the page through to the last control.
@@ -131,14 +119,14 @@ test('with the keyboard alone: Tab reaches every control, Enter and Space work t
     await page.keyboard.press('Shift+Tab');
   }
   await page.keyboard.press('Enter');
-  let row = await rowChange(page, 12, '   Stiffness (K/k): 250.000000', 'Enter');
-  assert.equal(row, '   Stiffness (K/k): 251.000000');
+  let value = await valueChange(page, 'stiffness', '250.000000', 'Enter');
+  assert.equal(value, '251.000000');
   await page.keyboard.press('Space');
-  row = await rowChange(page, 12, row, 'Space');
-  assert.equal(row, '   Stiffness (K/k): 252.000000');
+  value = await valueChange(page, 'stiffness', value, 'Space');
+  assert.equal(value, '252.000000');
   await page.keyboard.press('Shift+Tab');
   await page.keyboard.press('Space');
-  assert.equal(await rowChange(page, 12, row, 'Space on the lower button'), '   Stiffness (K/k): 251.000000');
+  assert.equal(await valueChange(page, 'stiffness', value, 'Space on the lower button'), '251.000000');
 
   // Push, held with the space bar.
   const rest = await atRest(page, join(work, 'keyboard-rest'));
@@ -160,7 +148,7 @@ test('with the keyboard alone: Tab reaches every control, Enter and Space work t
 });
 
 test('selecting the panel\'s text with the mouse leaves the picture alone', async () => {
-  const { page, faults } = await openToy();
+  const { page, faults } = await openToy(session);
   const rest = await atRest(page, join(work, 'select-rest'));
   const panel = await page.locator('#panel').boundingBox();
   await page.mouse.move(panel.x + 10, panel.y + 10);
@@ -177,7 +165,7 @@ test('selecting the panel\'s text with the mouse leaves the picture alone', asyn
 });
 
 test('a screen reader hears a changed value once, and the canvas has a text alternative', async () => {
-  const { page, faults } = await openToy();
+  const { page, faults } = await openToy(session);
   const canvas = page.locator('#canvas');
   assert.equal(await canvas.getAttribute('role'), 'img');
   assert.match(await canvas.getAttribute('aria-label'), /hopper/);

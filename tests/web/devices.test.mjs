@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { atRest, browserSession, moved, openPage, panelText, waitFor, watchCanvas, windowPoint,
-  workFolder } from './browser.mjs';
+import { atRest, browserSession, moved, openPage, openToy, recordNotices, waitFor, watchCanvas,
+  windowPoint, workFolder } from './browser.mjs';
 
 const session = browserSession();
 const work = workFolder();
@@ -21,9 +21,7 @@ const Devices = [
 async function openOn(device) {
   const { name, ...options } = device;
   const context = await session.browser.newContext(options);
-  const { page, faults } = await openPage(context, session.url);
-  await waitFor(20, async () => (await panelText(page)).includes('BlurTransparencyDecay (P/p): '),
-    async () => `no panel on the ${name}; the page shows: ${await panelText(page)}`);
+  const { page, faults } = await openToy(session, '', context);
   // A finger, held and moved as a person's: touch events through the browser's own input path,
   // which scrolls the page unless the page says otherwise.
   const cdp = device.hasTouch ? await context.newCDPSession(page) : null;
@@ -123,28 +121,35 @@ test('the page fits every screen from 320 to 2560 pixels wide', async () => {
 });
 
 // During a swing the program steps nothing, so it writes no page: it sends none for the swing's
-// three seconds, where otherwise it sends many a second. The pages are counted as the program
-// sends them, not as the panel draws them at the next frame, which on a busy machine may come
-// well after the tap.
-async function swings(page) {
+// three seconds, where otherwise it sends many a second. Both ends are timed on the page's clock
+// by what the program took and sent: the press as the canvas took it (the program takes it in the
+// same task) and each page as the program sent it through the page's channel, not as the panel
+// draws it at a later frame, nor as this test's calls return on a busy machine.
+async function watchPresses(page) {
+  await recordNotices(page);
   await page.evaluate(() => {
-    window.pages = [];
-    if (window.pageWatch) return;
-    window.pageWatch = true;
-    const draw = window.Module.onPanel;
-    window.Module.onPanel = function (text) {
-      window.pages.push(performance.now());
-      return draw.call(this, text);
-    };
+    document.getElementById('canvas').addEventListener('pointerdown', () => {
+      window.pressedAt = performance.now();
+    }, true);
   });
-  const start = await page.evaluate(() => performance.now());
-  await page.waitForTimeout(2500);
-  // Pages from half a second after the tap to two and a half: none during a swing, and at
-  // least one a second (the panel's slowest pace) while the hopper is stepped.
-  // Also when each page came, in ms from the tap, for a failure to show.
-  const times = await page.evaluate((from) => window.pages.map((t) => Math.round(t - from)), start);
-  const swung = !times.some((t) => t > 500);
-  if (swung) await page.waitForTimeout(3000);
+}
+
+async function swings(page) {
+  const since = (ms) => page.evaluate((t) => window.pressedAt !== undefined &&
+    performance.now() - window.pressedAt > t, ms);
+  await waitFor(30, () => since(2500), async () => 'the press did not reach the canvas');
+  // Pages from half a second after the press to two and a half: none during a swing, and at
+  // least one a second (the panel's slowest pace) while the hopper is stepped. Also when each
+  // page came, in ms from the press, for a failure to show.
+  const times = await page.evaluate(() => window.notices.filter((n) => n.type === 'panel' &&
+    n.at > window.pressedAt).map((n) => Math.round(n.at - window.pressedAt)));
+  const swung = !times.some((t) => t > 500 && t <= 2500);
+  // A swing ends when the program steps again: its next page.
+  if (swung) {
+    await waitFor(30, () => page.evaluate(() => window.notices.some((n) => n.type === 'panel' &&
+      n.at - window.pressedAt > 2500)), async () => 'no page came after the swing');
+  }
+  await page.evaluate(() => { window.pressedAt = undefined; });
   return { swung, times };
 }
 
@@ -152,6 +157,7 @@ test('on a phone, each zone ends on the same pixel of the window as on the deskt
   const { context, page, faults, pointer } = await openOn(Devices[0]);
   // The last pixel of each pan zone and the first pixel of the push zone beside it.
   const cases = [{ x: 99, swings: true }, { x: 100, swings: false }, { x: 700, swings: false }, { x: 701, swings: true }];
+  await watchPresses(page);
   for (const c of cases) {
     await pointer.down(await windowPoint(page, c.x, 300));
     await pointer.up();

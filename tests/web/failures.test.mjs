@@ -24,6 +24,14 @@ const Failures = [
     name: 'the site opened as a file',
     url: () => pathToFileURL(join(Site, 'index.html')).href,
     says: /served by a web server, not opened as a file: run script\/web/,
+    // The browser refuses the page's modules from a file, and says so in its console.
+    leaves: /page\.js|CORS|ERR_FAILED/,
+  },
+  {
+    name: 'a module of the page missing',
+    prepare: answer404('channel.js'),
+    says: /could not load the page's scripts/,
+    leaves: /channel\.js|404/,
   },
   {
     name: 'tromplet.wasm missing',

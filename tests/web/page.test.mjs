@@ -6,8 +6,9 @@ import { test } from 'node:test';
 import { basename, dirname, join } from 'node:path';
 
 import { serve } from '../../web/serve.mjs';
-import { atRest, browserSession, canvasShot, differingPixels, moved, openPage, panelRow, panelText,
-  Site, waitFor, watchCanvas, windowPoint, workFolder } from './browser.mjs';
+import { atRest, browserSession, canvasShot, differingPixels, moved, openPage, openToy, panelText,
+  recordSteps, settingLabel, settingText, Site, waitFor, watchCanvas, windowPoint,
+  workFolder } from './browser.mjs';
 import { desktopScreenshot } from './desktop.mjs';
 
 const session = browserSession();
@@ -43,8 +44,7 @@ const DefaultRows = [
 ];
 
 test('the page loads cleanly, titled Tromplet, and its panel shows the defaults in colour', async () => {
-  const { page, faults } = await openPage(session.browser, session.url);
-  await fullPanel(page);
+  const { page, faults } = await openToy(session);
   // Long enough for the program to have drawn, stepped and sent many pages.
   await page.waitForTimeout(3000);
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
@@ -87,21 +87,20 @@ test('the site works from any folder of a static server', async () => {
 });
 
 test('keys change the panel without a click first: K, m, t and i', async () => {
-  const { page } = await openPage(session.browser, session.url);
-  await fullPanel(page);
-  const rowIs = (n, text) => waitFor(10, async () => (await panelRow(page, n)) === text,
-    async () => `row ${n} is '${await panelRow(page, n)}', expected '${text}'`);
+  const { page } = await openToy(session);
+  const valueIs = (name, text) => waitFor(10, async () => (await settingText(page, name)) === text,
+    async () => `${name} reads '${await settingText(page, name)}', expected '${text}'`);
 
   await page.keyboard.press('Shift+K');
-  await rowIs(12, '   Stiffness (K/k): 251.000000');
+  await valueIs('stiffness', '251.000000');
   for (let i = 0; i < 15; i++) await page.keyboard.press('m');
-  await rowIs(15, '   Mass (M/m): 0.100000');
+  await valueIs('mass', '0.100000');
 
   // t takes the picture off the floor and puts it back; the canvas shows it.
   await page.waitForTimeout(1500);
   const withPicture = await canvasShot(page, join(work, 'keys-picture.png'));
   await page.keyboard.press('t');
-  await rowIs(9, '   Textures (t): 0');
+  await valueIs('textures', '0');
   // The canvas shows it at the next frame, which a busy machine may draw late.
   let without;
   await waitFor(10, async () => {
@@ -109,43 +108,42 @@ test('keys change the panel without a click first: K, m, t and i', async () => {
     return differingPixels(withPicture, without, 6) > 20000;
   }, async () => 'the floor kept its picture after t');
   await page.keyboard.press('t');
-  await rowIs(9, '   Textures (t): 1');
+  await valueIs('textures', '1');
 
   // i leaves the short panel, which stays while keys change what the full one would show.
   await page.keyboard.press('i');
-  const shortPanel = 'Tromplet\n\nToggle this display (i): 0';
+  const shortPanel = `Tromplet\n\n${await settingLabel('panel')}0`;
   await waitFor(10, async () => (await panelText(page)).trimEnd() === shortPanel,
     async () => `after i the panel reads ${JSON.stringify(await panelText(page))}, expected ${JSON.stringify(shortPanel)}`);
   await page.keyboard.press('Shift+K');
   await page.waitForTimeout(1500);
   assert.equal((await panelText(page)).trimEnd(), shortPanel, 'the short panel did not stay');
   await page.keyboard.press('i');
-  await rowIs(12, '   Stiffness (K/k): 252.000000');
+  await valueIs('stiffness', '252.000000');
   await page.close();
 });
 
 test('keys are the characters typed, and what is no key of the program stays the page\'s', async () => {
-  const { page } = await openPage(session.browser, session.url);
-  await fullPanel(page);
+  const { page } = await openToy(session);
   // What each key event's default became: taken by the program or left to the page.
   await page.evaluate(() => {
     window.prevented = [];
     document.addEventListener('keydown', (e) => window.prevented.push([e.key, e.defaultPrevented]));
   });
-  const rowIs = (n, text) => waitFor(10, async () => (await panelRow(page, n)) === text,
-    async () => `row ${n} is '${await panelRow(page, n)}', expected '${text}'`);
+  const valueIs = (name, text) => waitFor(10, async () => (await settingText(page, name)) === text,
+    async () => `${name} reads '${await settingText(page, name)}', expected '${text}'`);
   const cases = [
     // Caps Lock on, or an on-screen keyboard: a K with no Shift raises.
-    { press: 'K', row: 12, reads: '   Stiffness (K/k): 251.000000' },
-    { press: 'Shift+K', row: 12, reads: '   Stiffness (K/k): 252.000000' },
-    { press: 'k', row: 12, reads: '   Stiffness (K/k): 251.000000' },
+    { press: 'K', name: 'stiffness', reads: '251.000000' },
+    { press: 'Shift+K', name: 'stiffness', reads: '252.000000' },
+    { press: 'k', name: 'stiffness', reads: '251.000000' },
     // A layout where + needs no Shift: the key that makes = on a US keyboard, typed as +.
-    { press: '+', row: 10, reads: '   LevelOfDetail (+/-): 50' },
-    { press: '-', row: 10, reads: '   LevelOfDetail (+/-): 40' },
+    { press: '+', name: 'level-of-detail', reads: '50' },
+    { press: '-', name: 'level-of-detail', reads: '40' },
   ];
   for (const c of cases) {
     await page.keyboard.press(c.press);
-    await rowIs(c.row, c.reads);
+    await valueIs(c.name, c.reads);
   }
   for (const key of ['Tab', 'Enter', ' ']) await page.keyboard.press(key === ' ' ? 'Space' : key);
   const defaults = Object.fromEntries(await page.evaluate(() => window.prevented));
@@ -155,8 +153,7 @@ test('keys are the characters typed, and what is no key of the program stays the
 });
 
 test('a press in the left pan zone swings the camera, which stands still after about 3 s', async () => {
-  const { page } = await openPage(session.browser, session.url);
-  await fullPanel(page);
+  const { page } = await openToy(session);
   const rest = await atRest(page, join(work, 'pan-rest'));
   await page.mouse.move(...await windowPoint(page, 50, 300));
   await page.mouse.down();
@@ -179,8 +176,7 @@ test('a press in the left pan zone swings the camera, which stands still after a
 });
 
 test('a press in the middle pushes the hopper while the button is held', async () => {
-  const { page } = await openPage(session.browser, session.url);
-  await fullPanel(page);
+  const { page } = await openToy(session);
   const rest = await atRest(page, join(work, 'push-rest'));
   await page.mouse.move(...await windowPoint(page, 300, 250));
   await page.mouse.down();
@@ -191,8 +187,7 @@ test('a press in the middle pushes the hopper while the button is held', async (
 });
 
 test('q ends the program and the page says that it stopped, with no error', async () => {
-  const { page, faults } = await openPage(session.browser, session.url);
-  await fullPanel(page);
+  const { page, faults } = await openToy(session);
   const stopped = page.locator('#stopped');
   assert.equal(await stopped.isVisible(), false);
   await page.keyboard.press('q');
@@ -207,17 +202,10 @@ test('q ends the program and the page says that it stopped, with no error', asyn
 });
 
 test('a page hidden for five seconds does not integrate its absence in one step', async () => {
-  const { page } = await openPage(session.browser, session.url);
-  await fullPanel(page);
+  const { page } = await openToy(session);
   await page.waitForTimeout(1000);
   // Every page of the panel from here on, with its DeltaTime.
-  await page.evaluate(() => {
-    window.deltaTimes = [];
-    new MutationObserver(() => {
-      const m = /DeltaTime: ([0-9.]+)/.exec(document.getElementById('panel').textContent);
-      if (m) window.deltaTimes.push(Number(m[1]));
-    }).observe(document.getElementById('panel'), { childList: true, subtree: true, characterData: true });
-  });
+  await recordSteps(page);
   // Headless Chromium never hides a page by itself: the page is told that it is hidden, as a
   // browser tells it when its tab goes to the background, and its timers are held for 5 s, as a
   // browser may stop them, by keeping its thread busy.
@@ -232,9 +220,9 @@ test('a page hidden for five seconds does not integrate its absence in one step'
     while (performance.now() - start < 5000);
   });
   await setHidden(false);
-  await waitFor(15, async () => (await page.evaluate(() => window.deltaTimes.length)) > 10,
-    async () => `only ${await page.evaluate(() => window.deltaTimes.length)} pages in 15 s after the page showed again`);
-  const deltas = await page.evaluate(() => window.deltaTimes);
+  await waitFor(15, async () => (await page.evaluate(() => window.steps.length)) > 10,
+    async () => `only ${await page.evaluate(() => window.steps.length)} pages in 15 s after the page showed again`);
+  const deltas = await page.evaluate(() => window.steps);
   const longest = Math.max(...deltas);
   // A step over the whole absence would be 5 s long. A busy machine may hold any step back for a
   // tenth of a second or more, so only a step of a second or more is taken as the absence.
@@ -244,8 +232,7 @@ test('a page hidden for five seconds does not integrate its absence in one step'
 
 test('at rest the canvas shows what the desktop window shows', async () => {
   const desktop = await desktopScreenshot(join(work, 'desktop-5s.png'), 5);
-  const { page } = await openPage(session.browser, session.url);
-  await fullPanel(page);
+  const { page } = await openToy(session);
   // On a busy machine the page may take seconds to start: the hopper is compared once at rest.
   await page.waitForTimeout(3000);
   const web = await atRest(page, join(work, 'web-5s'));

@@ -4,31 +4,19 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { browserSession, openPage, panelText, waitFor } from './browser.mjs';
+import { browserSession, controls, openToy as open, panelText, settingLabel, settingText,
+  waitFor } from './browser.mjs';
 
 const session = browserSession();
 
-// The panel's rows that a setup sets, by their labels: "   Stiffness (K/k): 250.000000".
-const SetupRows = ['Frames Per Second', 'LevelOfDetail', 'Stiffness', 'Damping', 'Active Force',
-  'Mass', 'Gravity', 'Gravity Offset', 'HorizontalForce', 'HorizontalDamping', 'BlurTimeFrames',
-  'BlurTransparency', 'BlurTransparencyDecay', 'Textures'];
-
+// Every setting of the list that the panel shows, by its name: { stiffness: '250.000000', ... }.
 async function setupRows(page) {
-  const rows = (await panelText(page)).split('\n');
-  return Object.fromEntries(SetupRows.map((label) => {
-    const row = rows.find((r) => r.trimStart().startsWith(`${label} (`));
-    return [label, row?.split(': ')[1]];
-  }));
+  const list = await controls();
+  const names = [...list.tuning, ...list.switches.filter((s) => !s.panel)].map((e) => e.name);
+  return Object.fromEntries(await Promise.all(names.map(async (n) => [n, await settingText(page, n)])));
 }
 
-async function openToy(query, panel = 'BlurTransparencyDecay (P/p): ') {
-  const { page, faults } = await openPage(session.browser, `${session.url}index.html${query}`);
-  await waitFor(20, async () => (await panelText(page)).includes(panel),
-    async () => `no panel; the page shows: ${await panelText(page)}`);
-  await waitFor(10, async () => !(await page.locator('#copy-link').isDisabled()),
-    async () => 'the link stays off');
-  return { page, faults };
-}
+const openToy = (query) => open(session, `index.html${query}`);
 
 const search = (page) => new URL(page.url()).search;
 
@@ -40,11 +28,11 @@ async function addressIs(page, expected) {
 test('a link with values starts the toy with them, and the address keeps them', async () => {
   const { page, faults } = await openToy('?stiffness=400&mass=0.5&level-of-detail=20&textures=0&speed=0.25');
   const rows = await setupRows(page);
-  assert.equal(rows.Stiffness, '400.000000');
-  assert.equal(rows.Mass, '0.500000');
-  assert.equal(rows.LevelOfDetail, '20');
-  assert.equal(rows.Textures, '0');
-  assert.equal(rows.Damping, '10.000000', 'a value the link does not name starts at its default');
+  assert.equal(rows.stiffness, '400.000000');
+  assert.equal(rows.mass, '0.500000');
+  assert.equal(rows['level-of-detail'], '20');
+  assert.equal(rows.textures, '0');
+  assert.equal(rows.damping, '10.000000', 'a value the link does not name starts at its default');
   assert.equal(await page.locator('#speed').inputValue(), '0.25');
   await addressIs(page, '?level-of-detail=20&stiffness=400&mass=0.5&textures=0&speed=0.25');
   assert.equal(await page.locator('#command').textContent(),
@@ -68,13 +56,13 @@ test('after K K m the address carries exactly those changes, and opened anew sho
   let before;
   await waitFor(10, async () => {
     before = await setupRows(page);
-    return before.Stiffness === '252.000000' && before.Mass === '0.900000';
+    return before.stiffness === '252.000000' && before.mass === '0.900000';
   }, async () => `after K K m the panel reads ${JSON.stringify(before)}`);
 
   // The button copies the address as it is.
   const copier = await context.newPage();
   await copier.goto(page.url());
-  await waitFor(20, async () => !(await copier.locator('#copy-link').isDisabled()),
+  await waitFor(30, async () => !(await copier.locator('#copy-link').isDisabled()),
     async () => 'the link stays off in the new page');
   await copier.locator('#copy-link').click();
   await waitFor(10, async () => (await copier.locator('#copied').textContent()) === 'Link copied',
@@ -104,24 +92,24 @@ test('a value the program does not take is named on the page; the rest start and
       "least 10, not '12.5'.",
   ]);
   const rows = await setupRows(page);
-  assert.equal(rows.Stiffness, '300.000000');
-  assert.equal(rows.Mass, '1.000000');
-  assert.equal(rows.LevelOfDetail, '40');
+  assert.equal(rows.stiffness, '300.000000');
+  assert.equal(rows.mass, '1.000000');
+  assert.equal(rows['level-of-detail'], '40');
   await addressIs(page, '?stiffness=300');
   // The toy runs on: a key still changes its row.
   await page.keyboard.press('M');
-  await waitFor(10, async () => (await setupRows(page)).Mass === '1.100000',
-    async () => `after M the mass reads ${(await setupRows(page)).Mass}`);
+  await waitFor(10, async () => (await setupRows(page)).mass === '1.100000',
+    async () => `after M the mass reads ${(await setupRows(page)).mass}`);
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
   await page.close();
 });
 
 test('a link with the panel off starts with the short panel, and i brings the full one', async () => {
-  const { page, faults } = await openToy('?panel=0&stiffness=260', 'Toggle this display (i): 0');
-  assert.equal((await panelText(page)).trimEnd(), 'Tromplet\n\nToggle this display (i): 0');
+  const { page, faults } = await openToy('?panel=0&stiffness=260');
+  assert.equal((await panelText(page)).trimEnd(), `Tromplet\n\n${await settingLabel('panel')}0`);
   await addressIs(page, '?stiffness=260&panel=0');
   await page.keyboard.press('i');
-  await waitFor(10, async () => (await setupRows(page)).Stiffness === '260.000000',
+  await waitFor(10, async () => (await setupRows(page)).stiffness === '260.000000',
     async () => `after i the panel reads ${JSON.stringify(await panelText(page))}`);
   await addressIs(page, '?stiffness=260');
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');

@@ -5,24 +5,16 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { atRest, browserSession, canvasShot, moved, openPage, panelText, waitFor, watchCanvas,
+import { atRest, browserSession, canvasShot, moved, openToy, recordSteps, waitFor, watchCanvas,
   workFolder } from './browser.mjs';
 
 const session = browserSession();
 const work = workFolder();
 
-async function openToy() {
-  const { page, faults } = await openPage(session.browser, session.url);
-  await waitFor(20, async () => (await panelText(page)).includes('BlurTransparencyDecay (P/p): '),
-    async () => `no panel; the page shows: ${await panelText(page)}`);
-  await waitFor(10, async () => !(await page.locator('#pause').isDisabled()), async () => 'the time controls stay off');
-  return { page, faults };
-}
-
 const shot = (page, name) => canvasShot(page, join(work, `${name}.png`)).then((file) => ({ file }));
 
 test('paused, a swing stands still; a step moves it one frame; resumed, no step jumps the pause', async () => {
-  const { page, faults } = await openToy();
+  const { page, faults } = await openToy(session);
   await atRest(page, join(work, 'pause-rest'));
   await page.getByRole('button', { name: 'Swing left' }).click();
   await page.waitForTimeout(500);
@@ -44,22 +36,16 @@ test('paused, a swing stands still; a step moves it one frame; resumed, no step 
   // The swing ends, and then a pause at rest: the steps after it are as short as ever.
   await page.locator('#pause').click();
   await atRest(page, join(work, 'after-swing'));
-  await page.evaluate(() => {
-    window.deltaTimes = [];
-    new MutationObserver(() => {
-      const m = /DeltaTime: ([0-9.]+)/.exec(document.getElementById('panel').textContent);
-      if (m) window.deltaTimes.push(Number(m[1]));
-    }).observe(document.getElementById('panel'), { childList: true, subtree: true, characterData: true });
-  });
+  await recordSteps(page);
   await page.locator('#pause').click();
   await page.waitForTimeout(3000);
-  await page.evaluate(() => { window.deltaTimes = []; });
+  await page.evaluate(() => { window.steps = []; });
   await page.locator('#pause').click();
-  await waitFor(15, async () => (await page.evaluate(() => window.deltaTimes.length)) > 10,
+  await waitFor(15, async () => (await page.evaluate(() => window.steps.length)) > 10,
     async () => 'too few pages after the pause');
   // A pause that leaked into the toy's time would give one step of the whole 3 s. A busy machine
   // may hold the page up for a few tenths of a second, and the step after that is as long.
-  const longest = Math.max(...await page.evaluate(() => window.deltaTimes));
+  const longest = Math.max(...await page.evaluate(() => window.steps));
   assert.ok(longest < 1, `a step of ${longest} s after a pause of 3 s`);
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
   await page.close();
@@ -103,8 +89,7 @@ const shown = ({ least, most }) => `${least.toFixed(2)} to ${most.toFixed(2)} s`
 test('at a quarter speed a camera swing takes four times as long as at full speed', async () => {
   const context = await session.browser.newContext({ viewport: { width: 1300, height: 1000 } });
   await context.addInitScript(recordFloor);
-  const { page, faults } = await openPage(context, session.url);
-  await waitFor(20, async () => !(await page.locator('#pause').isDisabled()), async () => 'the time controls stay off');
+  const { page, faults } = await openToy(session, '', context);
   const seconds = {};
   for (const [speed, button] of [['1', 'Swing left'], ['0.25', 'Swing right']]) {
     await page.locator('#speed').selectOption(speed);

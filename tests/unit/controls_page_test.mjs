@@ -1,19 +1,16 @@
-// controls.js, the web page's list of the controls, read as a browser reads a plain script: it
-// must define the one global the page's code reads and say what the --help text says.
-// Usage: node controls_page_test.js WRITE_CONTROLS
-'use strict';
-const assert = require('node:assert/strict');
-const { execFileSync } = require('node:child_process');
-const vm = require('node:vm');
+// controls.js, the web page's list of the controls, imported as the page's modules import it: it
+// must export the one list the page's code reads and say what the --help text says.
+// Usage: node controls_page_test.mjs WRITE_CONTROLS
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 
 const writer = process.argv[2];
 const script = execFileSync(writer, ['page'], { encoding: 'utf8' });
 const help = execFileSync(writer, ['help'], { encoding: 'utf8' });
 
-const page = vm.createContext({});
-vm.runInContext(script, page, { filename: 'controls.js' });
-assert.deepEqual(Object.keys(page), ['TrompletControls'], 'the script defines one global');
-const controls = page.TrompletControls;
+const page = await import(`data:text/javascript;base64,${Buffer.from(script).toString('base64')}`);
+assert.deepEqual(Object.keys(page), ['Controls'], 'the module exports one list');
+const controls = page.Controls;
 
 // The help's paragraph of options names them, one an indented line with its value after it;
 // the next names the keys, one line a key or a pair, in the list's order.
@@ -23,8 +20,10 @@ const [keysParagraph, mouseParagraph] = [paragraph('Keys'), paragraph('Mouse')];
 const helpOptions = paragraph('Options').split('\n').filter((line) => line.startsWith('  --'))
   .map((line) => line.trim().split(/\s+/)[0]);
 const pageOptions = [...controls.tuning, ...controls.switches].map((entry) => `--${entry.name}`);
-assert.deepEqual(pageOptions, helpOptions.filter((option) => option !== '--speed'),
+assert.deepEqual([...pageOptions, `--${controls.speed.name}`], helpOptions,
   'the page and --help name the same options in the same order');
+assert.equal(controls.speed.choices[0].value, '1', 'the toy starts at full speed');
+assert.equal(controls.switches.filter((s) => s.panel).length, 1, 'one switch is the panel\'s own');
 const helpKeys = keysParagraph.split('\n').slice(1).map((line) => line.trim().split(/\s+/)[0]);
 const pageKeys = [
   ...controls.tuning.map((entry) => `${entry.raise}/${entry.lower}`),

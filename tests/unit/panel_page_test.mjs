@@ -1,20 +1,12 @@
 // panel.js, the web page's reader of the console's pages: the page's box is black already, so the
 // background the pages set for a terminal changes nothing it draws.
-// Usage: node panel_page_test.js
-'use strict';
-const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const path = require('node:path');
-const vm = require('node:vm');
+// Usage: node panel_page_test.mjs
+import assert from 'node:assert/strict';
 
-// Read as the browser reads it, a plain script that defines one global.
-const file = path.join(__dirname, '..', '..', 'web', 'panel.js');
-const page = vm.createContext({});
-vm.runInContext(fs.readFileSync(file, 'utf8'), page, { filename: 'panel.js' });
-const { Screen } = page.TrompletPanel;
+// The page's own module, as the page imports it.
+import { Screen } from '../../web/panel.js';
 
-// Each row as its runs, a coloured one written <cN>text</>; an array of our realm, not the
-// script's, so that it compares as one of ours.
+// Each row as its runs, a coloured one written <cN>text</>.
 function shown(text) {
   const screen = new Screen();
   screen.write(text);

@@ -1,0 +1,14 @@
+// The web page's calls that reach the program above its platform (declared with every other call
+// and notice of the page's in platform/web/WebPage.h). Built into the web edition only.
+#include "app/Setup.h"
+#include "platform/Clock.h"
+#include "ui/Settings.h"
+
+// The page's speed control, held to the limits the command line keeps.
+extern "C" void WebClockSpeed(double Speed)
+{
+    if (!Controls::SpeedAccepted(Speed))
+        return;
+    SetClockSpeed(Speed);
+    TellSetupChanges();
+}

@@ -1,0 +1,12 @@
+// What the program tells whatever surrounds it besides the panel, as it happens: a setting that a
+// key or the page changed, and the setup as an address. The web page listens (its announcements,
+// its address and its time controls follow these); the desktop's terminal has the panel, and
+// nothing else listens there.
+#pragma once
+
+#include <string>
+
+// Name is the setting's name in the list (stiffness, panel, speed); Value its value now.
+void TellSetting(const std::string &Name, double Value);
+// The setup as a web address's query without its "?": stiffness=252&mass=0.9.
+void TellSetup(const std::string &Query);

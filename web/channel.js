@@ -1,0 +1,67 @@
+// The one place where the page meets the compiled program; platform/web/WebPage.h declares the
+// program's side. It starts the program with the page's canvas and arguments, hands on every
+// notice the program sends, and makes every call the page makes of it. The page's other modules
+// import it and listen: nothing else touches the compiled module.
+//
+// Notices, each to the functions given to on(type, listener):
+//   panel(text)           the console's bytes for the panel, at most 60 pages a second
+//   setting(name, value)  a setting changed, or a key stepped it; every one once at the start
+//   setup(query)          the setup as the page's address carries it, when it changed
+//   refused(message)      a setting of the address that the program left out, and why
+//   character(key)        a character reached the program's keyboard, from a key or a button
+//   start()               the program takes calls; exit() it has ended and takes none
+const listeners = new Map();
+let program = null;
+
+export function on(type, listener) {
+  if (!listeners.has(type)) listeners.set(type, []);
+  listeners.get(type).push(listener);
+}
+
+function tell(type, ...values) {
+  for (const listener of listeners.get(type) ?? []) listener(...values);
+}
+
+export const running = () => program !== null;
+
+// The program's keyboard and left button at a pixel of its window, as the person's own.
+export function typeCharacter(key) { program?.typeCharacter(key); }
+export function pressAt(x, y) { program?.pressAt(x, y); }
+export function releaseAt(x, y) { program?.releaseAt(x, y); }
+
+// The toy's clock: paused, a step of Milliseconds of its own time, and its speed.
+export function pause(paused) { program?._WebClockPause(paused ? 1 : 0); }
+export function step(milliseconds) { program?._WebClockStep(milliseconds); }
+export function setSpeed(speed) { program?._WebClockSpeed(speed); }
+
+// Starts the program on Canvas with Words as its command line. InstantiateWasm fetches and
+// compiles its WebAssembly (as the runtime's hook of that name); Fail(message) hears why the
+// program's script could not be loaded.
+export function start({ canvas, words, instantiateWasm, fail }) {
+  // The runtime's script reads its settings from this one global, its own name.
+  const settings = {
+    canvas,
+    arguments: words,
+    instantiateWasm,
+    print: (text) => console.log(text),
+    printErr: (text) => console.error(text),
+    onPanel: (text) => tell('panel', text),
+    onSetting: (name, value) => tell('setting', name, value),
+    onSetup: (query) => tell('setup', query),
+    onRefused: (message) => tell('refused', message),
+    onCharacter: (key) => tell('character', key),
+    onRuntimeInitialized: () => {
+      program = settings;
+      tell('start');
+    },
+    onExit: () => {
+      program = null;
+      tell('exit');
+    },
+  };
+  globalThis.Module = settings;
+  const script = document.createElement('script');
+  script.src = 'tromplet.js';
+  script.onerror = () => fail('Tromplet could not load tromplet.js. Reload the page to try again.');
+  document.body.append(script);
+}
