@@ -13,6 +13,7 @@
 #include "app/Options.h"
 #include "app/Setup.h"
 #include "platform/Clock.h"
+#include "platform/ExitStatus.h"
 #include "platform/Refusals.h"
 #include "render/Frame.h"
 #include "render/Window.h"
@@ -51,7 +52,7 @@ int main(int argc, char **argv)
     const OptionsStruct Options = ReadOptions(argc, argv);
     if (!Options.Refusals.empty() && RefusedOptionsEndTheProgram()) {
         std::fprintf(stderr, "%s\n", RefusalLine(Options.Refusals.front()).c_str());
-        return Controls::ExitRefusedOption;
+        return ExitRefusedOption;
     }
     for (const RefusalStruct &Refusal : Options.Refusals)
         TellRefusedSetting(AddressRefusal(Refusal));

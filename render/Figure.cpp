@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/ExitStatus.h"
 #include "render/FigureMath.h"
 #include "render/Lighting.h"
 #include "state/State.h"
@@ -42,7 +43,7 @@ void errorCallback(GLenum errorCode)
     const GLubyte *Text = gluErrorString(errorCode);
     std::fprintf(stderr, "Quadric Error: %s\n", reinterpret_cast<const char *>(Text));
     // A broken quadric means the figure cannot be drawn: this is a failure, not a normal exit.
-    std::exit(1);
+    std::exit(ExitNoDrawing);
 }
 
 void DrawPose(const HopperStruct &S, const FigureMaterialsStruct &Materials, double Slim)

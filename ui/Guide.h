@@ -8,14 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ExitStatus.h"
 #include "ui/Settings.h"
 
 namespace Controls {
-
-// The exit statuses the help names, besides 0: the drawing could not go on (a quadric error, no
-// display), and an option was refused.
-constexpr int ExitNoDrawing = 1;
-constexpr int ExitRefusedOption = 2;
 
 const char *KeysRule();
 
