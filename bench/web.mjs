@@ -17,7 +17,7 @@
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { launch, openPage, Site, startServer } from '../tests/web/browser.mjs';
+import { launch, openPage, openToy, Site, startServer } from '../tests/web/browser.mjs';
 
 const args = process.argv.slice(2);
 const only = args.includes('--only') ? args[args.indexOf('--only') + 1] : null;
@@ -233,11 +233,13 @@ const list = (values, digits) => values.map((v) => v.toFixed(digits)).join(', ')
 
 const { server, url } = await startServer();
 
-// Prepare(page), when given, runs in the new tab before the address is opened.
-async function openToy(browser, layout = 'desktop', prepare) {
+// The toy in a new context of Browser laid out as Layout, with the page's counters; returns
+// once the program runs. Prepare(page), when given, runs in the new tab before the address is
+// opened.
+async function openLayout(browser, layout = 'desktop', prepare) {
   const context = await browser.newContext(Layouts[layout]);
   await context.addInitScript(instrument);
-  const { page, faults } = await openPage(context, url, prepare);
+  const { page, faults } = await openToy({ url }, '', context, prepare);
   await firstFrameWithPanel(page);
   return { context, page, faults };
 }
@@ -245,7 +247,7 @@ async function openToy(browser, layout = 'desktop', prepare) {
 async function againstBare() {
   const browser = await launch();
   // One frame of the toy at rest, a few seconds after its start.
-  const toy = await openToy(browser);
+  const toy = await openLayout(browser);
   await toy.page.waitForTimeout(3000);
   await toy.page.evaluate(() => { window.bench.capture = { draws: [], started: false, done: false }; });
   await toy.page.waitForFunction(() => window.bench.capture.done, null, { timeout: 10000 });
@@ -303,7 +305,7 @@ async function layouts() {
   const firsts = { desktop: [], phone: [] };
   for (let round = 0; round < rounds; round++) {
     for (const layout of Object.keys(Layouts)) {
-      const { context, page, faults } = await openToy(browser, layout);
+      const { context, page, faults } = await openLayout(browser, layout);
       firsts[layout].push(await page.evaluate(() => Math.max(window.bench.firstFrame, window.bench.firstPanel)));
       await page.waitForTimeout(2000);
       fps[layout].push((await measure(page)).fps);
@@ -353,7 +355,7 @@ async function coldStarts() {
 
     const browser = await launch();
     // Its tab open, as for the empty page.
-    const { page } = await openToy(browser, 'desktop', async () => waits.push(await settled()));
+    const { page } = await openLayout(browser, 'desktop', async () => waits.push(await settled()));
     const found = await page.evaluate(() => {
       const resource = (name) => performance.getEntriesByType('resource')
         .find((entry) => entry.name.endsWith(name))?.responseEnd ?? NaN;

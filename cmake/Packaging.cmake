@@ -4,6 +4,15 @@
 
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
+# The texts below say how long the toy waits before it drives itself, as the program's constant
+# says (TROMPLET_AUTOPILOT_WAIT, in whole seconds).
+file(STRINGS sim/Autopilot.h wait REGEX "constexpr double AutopilotWait = [0-9]+\\.0")
+string(REGEX REPLACE ".*= ([0-9]+)\\.0.*" "\\1" TROMPLET_AUTOPILOT_WAIT "${wait}")
+if(NOT TROMPLET_AUTOPILOT_WAIT MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "sim/Autopilot.h: no AutopilotWait in whole seconds for the package's texts")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/sim/Autopilot.h)
+
 # The AppStream id; the menu entry keeps its short name, which the metadata names as launchable.
 set(TROMPLET_APPSTREAM_ID org.example.tromplet)
 install(FILES packaging/tromplet.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -140,7 +149,7 @@ A small interactive 3-D toy: a one-legged spring hopper bouncing on a textured
 square floor, followed by a fading trail of its last poses. The mouse pushes
 it about and swings the camera around the floor, keys tune its spring, push,
 gravity and trail, and a coloured status panel in the terminal shows every
-parameter. Left alone for 25 seconds, it drives itself.")
+parameter. Left alone for ${TROMPLET_AUTOPILOT_WAIT} seconds, it drives itself.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TROMPLET_MAINTAINER}")
 # A game, as its menu entry and its manual's section 6 say. Debian keeps the commands of the games
 # section in /usr/games, where the package moves the launcher; cmake --install leaves it in bin/,

@@ -4,15 +4,16 @@
 
 set(TROMPLET_SITE ${CMAKE_BINARY_DIR}/site)
 
-# The floor picture is drawn by the same small program as on the desktop, built for this machine
-# rather than for the browser.
-find_program(TROMPLET_HOST_CXX NAMES c++ g++ clang++ REQUIRED)
-set(TROMPLET_MAKE_FLOOR ${CMAKE_BINARY_DIR}/make_floor_host)
-add_custom_command(OUTPUT ${TROMPLET_MAKE_FLOOR}
-  COMMAND ${TROMPLET_HOST_CXX} -std=c++17 -O2 ${CMAKE_SOURCE_DIR}/tools/MakeFloor.cpp
-          -o ${TROMPLET_MAKE_FLOOR}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/MakeFloor.cpp
-  COMMENT "Building the floor's drawer for this machine")
+# The floor's drawer and the controls' writer run here as a desktop build made them: that build
+# exports them (HostTools.cmake) and script/web builds them there first.
+set(TROMPLET_HOST_TOOLS "" CACHE FILEPATH
+  "HostTools.cmake of a desktop build that has built make_floor and write_controls")
+if(NOT EXISTS "${TROMPLET_HOST_TOOLS}")
+  message(FATAL_ERROR "The web edition needs make_floor and write_controls from a desktop build: "
+    "build them (cmake --preset release && cmake --build --preset release --target make_floor "
+    "write_controls) and give -DTROMPLET_HOST_TOOLS=build-release/HostTools.cmake, or use script/web")
+endif()
+include(${TROMPLET_HOST_TOOLS})
 
 set_target_properties(tromplet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TROMPLET_SITE})
 target_link_options(tromplet PRIVATE
@@ -80,24 +81,10 @@ if(BUILD_TESTING)
 endif()
 
 # The keys and mouse zones for the page's guide (controls.js), written by the same small program
-# that writes the desktop's --help text, built for this machine. It reads the defaults from the
-# shared state, compiled on its own first so that the dependency file is the writer's alone (the
-# state's one header is among the writer's).
-set(TROMPLET_WRITE_CONTROLS ${CMAKE_BINARY_DIR}/write_controls_host)
-add_custom_command(OUTPUT ${TROMPLET_WRITE_CONTROLS}
-  COMMAND ${TROMPLET_HOST_CXX} -std=c++17 -O2 -I${CMAKE_SOURCE_DIR} -c
-          ${CMAKE_SOURCE_DIR}/state/State.cpp -o ${TROMPLET_WRITE_CONTROLS}_state.o
-  COMMAND ${TROMPLET_HOST_CXX} -std=c++17 -O2 -I${CMAKE_SOURCE_DIR} -MMD -MF
-          ${TROMPLET_WRITE_CONTROLS}.d ${CMAKE_SOURCE_DIR}/tools/WriteControls.cpp
-          ${CMAKE_SOURCE_DIR}/ui/Settings.cpp ${CMAKE_SOURCE_DIR}/ui/Guide.cpp
-          ${TROMPLET_WRITE_CONTROLS}_state.o -o ${TROMPLET_WRITE_CONTROLS}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/WriteControls.cpp ${CMAKE_SOURCE_DIR}/state/State.cpp
-          ${CMAKE_SOURCE_DIR}/ui/Settings.cpp ${CMAKE_SOURCE_DIR}/ui/Guide.cpp
-  DEPFILE ${TROMPLET_WRITE_CONTROLS}.d
-  COMMENT "Building the writer of the controls for this machine")
+# that writes the desktop's manual page.
 add_custom_command(OUTPUT ${TROMPLET_SITE}/controls.js
-  COMMAND ${TROMPLET_WRITE_CONTROLS} page ${TROMPLET_SITE}/controls.js
-  DEPENDS ${TROMPLET_WRITE_CONTROLS})
+  COMMAND host::write_controls page ${TROMPLET_SITE}/controls.js
+  DEPENDS host::write_controls)
 add_custom_target(controls_js DEPENDS ${TROMPLET_SITE}/controls.js)
 add_dependencies(tromplet controls_js)
 

@@ -108,8 +108,9 @@ export async function settingText(page, name) {
 
 // Opens the toy at Query in Browser (the session's, or a context) and returns once the program
 // runs: its first page is on the panel and the page's controls take input.
-export async function openToy(session, query = '', browser = session.browser) {
-  const { page, faults } = await openPage(browser, `${session.url}${query}`);
+// Prepare(page), when given, runs before the page loads, as for openPage.
+export async function openToy(session, query = '', browser = session.browser, prepare = undefined) {
+  const { page, faults } = await openPage(browser, `${session.url}${query}`, prepare);
   await waitFor(30, async () => (await panelText(page)) !== '' &&
     !(await page.locator('#pause').isDisabled()) && !(await page.locator('#copy-link').isDisabled()),
   async () => `the toy did not start; the page shows: ${await panelText(page)}`);
@@ -129,6 +130,45 @@ export async function recordNotices(page) {
       });
     }
   });
+}
+
+// Waits until the program has sent Count more pages of its panel: it has stepped and drawn that
+// many times.
+export async function pages(page, count) {
+  await within(30, `${count} pages of the panel`, page.evaluate(async (count) => {
+    const channel = await import('./channel.js');
+    await new Promise((resolve) => {
+      let left = count;
+      channel.on('panel', () => { if (--left === 0) resolve(); });
+    });
+  }, count));
+}
+
+// Waits for Promise, and fails saying that What did not come if it takes over Seconds.
+async function within(seconds, what, promise) {
+  let timer;
+  const late = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error(`${what} did not come within ${seconds} s`)), seconds * 1000);
+  });
+  try {
+    return await Promise.race([promise, late]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
+// Waits until the program has sent no page for Frames frames of the browser in a row: what it
+// drew last is on the canvas. (A camera swing sends no pages: then it waits Frames frames.)
+export async function quiet(page, frames = 10) {
+  await within(30, `${frames} frames without a page`, page.evaluate(async (frames) => {
+    const channel = await import('./channel.js');
+    let still = 0;
+    channel.on('panel', () => { still = 0; });
+    await new Promise((resolve) => {
+      const tick = () => { if (++still >= frames) resolve(); else requestAnimationFrame(tick); };
+      requestAnimationFrame(tick);
+    });
+  }, frames));
 }
 
 // From now on the page keeps, in window.steps, the length in seconds of each simulation step whose

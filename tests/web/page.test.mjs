@@ -6,8 +6,8 @@ import { test } from 'node:test';
 import { basename, dirname, join } from 'node:path';
 
 import { serve } from '../../web/serve.mjs';
-import { atRest, browserSession, canvasShot, differingPixels, moved, openPage, openToy, panelText,
-  recordSteps, settingLabel, settingText, Site, waitFor, watchCanvas, windowPoint,
+import { atRest, browserSession, canvasShot, differingPixels, moved, openPage, openToy, pages,
+  panelText, recordSteps, settingLabel, settingText, Site, waitFor, watchCanvas, windowPoint,
   workFolder } from './browser.mjs';
 import { desktopScreenshot } from './desktop.mjs';
 
@@ -45,8 +45,8 @@ const DefaultRows = [
 
 test('the page loads cleanly, titled Tromplet, and its panel shows the defaults in colour', async () => {
   const { page, faults } = await openToy(session);
-  // Long enough for the program to have drawn, stepped and sent many pages.
-  await page.waitForTimeout(3000);
+  // The program has drawn, stepped and sent many pages.
+  await pages(page, 30);
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
   assert.equal(await page.title(), 'Tromplet');
   const rows = (await panelText(page)).split('\n');
@@ -203,7 +203,8 @@ test('q ends the program and the page says that it stopped, with no error', asyn
 
 test('a page hidden for five seconds does not integrate its absence in one step', async () => {
   const { page } = await openToy(session);
-  await page.waitForTimeout(1000);
+  // Past the start's first, longer steps.
+  await pages(page, 30);
   // Every page of the panel from here on, with its DeltaTime.
   await recordSteps(page);
   // Headless Chromium never hides a page by itself: the page is told that it is hidden, as a

@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { atRest, browserSession, canvasShot, moved, openToy, recordSteps, waitFor, watchCanvas,
-  workFolder } from './browser.mjs';
+import { atRest, browserSession, canvasShot, moved, openToy, quiet, recordSteps, waitFor,
+  watchCanvas, workFolder } from './browser.mjs';
 
 const session = browserSession();
 const work = workFolder();
@@ -15,20 +15,22 @@ const shot = (page, name) => canvasShot(page, join(work, `${name}.png`)).then((f
 
 test('paused, a swing stands still; a step moves it one frame; resumed, no step jumps the pause', async () => {
   const { page, faults } = await openToy(session);
-  await atRest(page, join(work, 'pause-rest'));
+  const rest = { file: await atRest(page, join(work, 'pause-rest')) };
   await page.getByRole('button', { name: 'Swing left' }).click();
-  await page.waitForTimeout(500);
+  const swinging = await watchCanvas(page, join(work, 'swing-start'), 10, (shots) => moved(rest, shots.at(-1)));
+  assert.ok(moved(rest, swinging.at(-1)), 'the swing did not start');
   await page.locator('#pause').click();
   assert.equal(await page.locator('#pause').getAttribute('aria-pressed'), 'true');
   // The frame drawn before the pause may still be on its way.
-  await page.waitForTimeout(300);
+  await quiet(page);
   const paused = await shot(page, 'paused');
   const still = await watchCanvas(page, join(work, 'paused-watch'), 3);
   assert.ok(still.every((s) => !moved(paused, s)), 'the picture changed while paused');
 
+  // A swing sends no pages of the panel: the step shows in the picture alone.
   await page.locator('#step').click();
-  await page.waitForTimeout(1000);
-  const stepped = await shot(page, 'stepped');
+  const steps = await watchCanvas(page, join(work, 'stepping'), 10, (shots) => moved(paused, shots.at(-1)));
+  const stepped = steps.at(-1);
   assert.ok(moved(paused, stepped), 'a step did not move the swing');
   await page.waitForTimeout(1000);
   assert.ok(!moved(stepped, await shot(page, 'stepped-later')), 'after a step the toy did not stand again');
