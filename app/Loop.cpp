@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "app/Measure.h"
 #include "app/Setup.h"
 #include "camera/Pan.h"
 #include "platform/Clock.h"
@@ -41,7 +42,9 @@ void MoveHopper()
         break;
     }
 
-    AdvanceHopper(DeltaTime);
+    const MotionStruct Before = MotionOf(Hopper, FootContact);
+    const StepTraceStruct Trace = AdvanceHopper(DeltaTime);
+    MeasureStep(Before, Trace, DeltaTime);
 
     // Redraw pacing: only the redraws are throttled, never the simulation.
     if (TimeSinceDisplayRefresh > 1.0 / FramesPerSecond) {

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "app/Loop.h"
+#include "app/Measure.h"
 #include "app/Options.h"
 #include "app/Setup.h"
 #include "platform/Clock.h"
 #include "platform/ExitStatus.h"
+#include "platform/RecordFile.h"
 #include "platform/Refusals.h"
 #include "render/Frame.h"
 #include "render/Window.h"
@@ -56,6 +58,18 @@ int main(int argc, char **argv)
     }
     for (const RefusalStruct &Refusal : Options.Refusals)
         TellRefusedSetting(AddressRefusal(Refusal));
+    if (Options.RecordPath) {
+        std::string Problem;
+        if (!OpenRecordFile(*Options.RecordPath, Problem)) {
+            const RefusalStruct Refusal{RefusalStruct::Setting, "--" + Controls::Record().Name,
+                                        Problem};
+            if (RefusedOptionsEndTheProgram()) {
+                std::fprintf(stderr, "%s\n", RefusalLine(Refusal).c_str());
+                return ExitRefusedOption;
+            }
+            TellRefusedSetting(AddressRefusal(Refusal));
+        }
+    }
 
     std::printf("OpenGL Version 1.1\n");
     std::fflush(stdout);
@@ -65,6 +79,7 @@ int main(int argc, char **argv)
     if (Options.Speed)
         SetClockSpeed(*Options.Speed);
     TellEverySetting();
+    StartMeasuring(TROMPLET_VERSION);
 
     // The trail history holds valid poses from the very first frame, the settings' among them.
     for (int BlurHopperIndex = 0; BlurHopperIndex < BlurHopperCount; ++BlurHopperIndex)

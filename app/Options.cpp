@@ -151,7 +151,8 @@ OptionsStruct ReadOptions(int Count, const char *const *Arguments)
             if (Entries()[e].Name == Name)
                 Index = static_cast<int>(e);
         const bool IsSpeed = Name == Controls::Speed().Name;
-        if (Index < 0 && !IsSpeed) {
+        const bool IsRecord = Name == Controls::Record().Name;
+        if (Index < 0 && !IsSpeed && !IsRecord) {
             // A lone "-" conventionally names standard input, a file, not an option.
             const bool LooksLikeAnOption = Argument.size() > 1 && Argument[0] == '-';
             Refuse(LooksLikeAnOption ? RefusalStruct::Unknown : RefusalStruct::Stray, Argument, "");
@@ -172,6 +173,10 @@ OptionsStruct ReadOptions(int Count, const char *const *Arguments)
         Given.push_back(Name);
         if (Twice) {
             Refuse(RefusalStruct::Setting, Word, "is given more than once");
+            continue;
+        }
+        if (IsRecord) {
+            Options.RecordPath = *Text;
             continue;
         }
         if (Index < 0) {

@@ -32,6 +32,8 @@ struct OptionsStruct {
     // Each value once, in the order given; each already within its limits.
     std::vector<SettingStruct> Settings;
     std::optional<double> Speed;
+    // The file to record the measurements in (--record FILE), as given.
+    std::optional<std::string> RecordPath;
     std::vector<RefusalStruct> Refusals;
 };
 

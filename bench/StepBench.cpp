@@ -4,6 +4,8 @@
 
 #include "BenchSupport.h"
 #include "StepCommon.h"
+#include "measure/Energy.h"
+#include "measure/Sample.h"
 #include "sim/Step.h"
 #include "state/State.h"
 
@@ -22,6 +24,37 @@ void AdvanceHopperStep(benchmark::State &State, void (*Prepare)(), int Contact)
         State.SkipWithError("the hopper left the phase this benchmark measures");
 }
 
+// The step as the program takes it with its measurements: the step booked in the energy account.
+void MeasuredStep(benchmark::State &State, void (*Prepare)(), int Contact)
+{
+    Prepare();
+    AccountStruct Account = OpenAccount(Hopper, FootContact, GravityPercent);
+    const std::uint64_t Before = AllocationCount();
+    for (auto _ : State) {
+        StepStruct Step{StepLength, MotionOf(Hopper, FootContact), {}, ForceOn, 0.0, 0.0};
+        Step.Trace = AdvanceHopper(StepLength);
+        Step.PushX = HorizontalForceX;
+        Step.PushY = HorizontalForceY;
+        BookStep(Account, Step, Hopper, FootContact, GravityPercent);
+        benchmark::DoNotOptimize(Account);
+    }
+    ReportAllocations(State, Before);
+    if (FootContact != Contact)
+        State.SkipWithError("the hopper left the phase this benchmark measures");
+}
+
+// One sample of the hop, as a record file's row takes it: only while recording.
+void SampleOnly(benchmark::State &State)
+{
+    Airborne();
+    const AccountStruct Account = OpenAccount(Hopper, FootContact, GravityPercent);
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(Hopper.Hip.Z);
+        SampleStruct Sample = SampleOf(1.0, Hopper, FootContact, ForceOn, GravityPercent, Account);
+        benchmark::DoNotOptimize(Sample);
+    }
+}
+
 void PlaceLegOnly(benchmark::State &State)
 {
     Resting();
@@ -36,12 +69,17 @@ void PlaceLegOnly(benchmark::State &State)
 const bool Registered = [] {
     benchmark::RegisterBenchmark("AdvanceHopper/flight", AdvanceHopperStep, Airborne, 0);
     benchmark::RegisterBenchmark("AdvanceHopper/stance", AdvanceHopperStep, Resting, 1);
+    benchmark::RegisterBenchmark("Measured/flight", MeasuredStep, Airborne, 0);
+    benchmark::RegisterBenchmark("Measured/stance", MeasuredStep, Resting, 1);
+    benchmark::RegisterBenchmark("Sample", SampleOnly);
     benchmark::RegisterBenchmark("PlaceLeg", PlaceLegOnly);
     benchmark::RegisterBenchmark("Reference/flight", Reference, Airborne, 0);
     benchmark::RegisterBenchmark("Reference/stance", Reference, Resting, 1);
 
     CompareWith("AdvanceHopper/flight", "Reference/flight", 0.0);
     CompareWith("AdvanceHopper/stance", "Reference/stance", 0.0);
+    CompareWith("Measured/flight", "AdvanceHopper/flight", 1.10);
+    CompareWith("Measured/stance", "AdvanceHopper/stance", 1.10);
     return true;
 }();
 

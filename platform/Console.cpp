@@ -2,15 +2,14 @@
 
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
 #include "platform/Clock.h"
 #include "platform/ConsoleOutput.h"
+#include "platform/ProcessEnd.h"
 
 namespace {
 
@@ -126,34 +125,22 @@ void RestoreColoursAtExit()
     ConsoleWrite(ResetColours, sizeof ResetColours - 1);
 }
 
-void RestoreColoursOnSignal(int Signal)
+void RestoreColoursOnSignal()
 {
-    // Only async-signal-safe calls here. The handler was reset to the default on entry, so the
-    // raised signal ends the process as it would have without us once this handler returns.
+    // Only async-signal-safe calls here.
     const ssize_t Ignored = write(OutputFd, ResetColours, sizeof ResetColours - 1);
     (void)Ignored;
-    std::raise(Signal);
 }
 
 // The terminal keeps the last colour after the process is gone; put it back however the process
-// ends. A signal that someone else handles or ignores is left alone.
+// ends.
 void RestoreColoursWhenTheProcessEnds()
 {
     if (ColoursChanged)
         return;
     ColoursChanged = true;
     std::atexit(RestoreColoursAtExit);
-    for (const int Signal : {SIGINT, SIGTERM, SIGHUP}) {
-        struct sigaction Current;
-        if (sigaction(Signal, nullptr, &Current) != 0 || Current.sa_handler != SIG_DFL)
-            continue;
-        struct sigaction Restore;
-        std::memset(&Restore, 0, sizeof Restore);
-        Restore.sa_handler = RestoreColoursOnSignal;
-        sigemptyset(&Restore.sa_mask);
-        Restore.sa_flags = SA_RESETHAND;
-        sigaction(Signal, &Restore, nullptr);
-    }
+    AtSignalEnd(RestoreColoursOnSignal);
 }
 
 }  // namespace

@@ -16,6 +16,11 @@ constexpr double StillSpeed = 1e-9;
 
 }  // namespace
 
+bool PushActs(double VelocityZ)
+{
+    return VelocityZ >= -StillSpeed;
+}
+
 double GetVerticalAcceleration()
 {
     double ZDotDot = -Hopper.Gravity;
@@ -25,7 +30,7 @@ double GetVerticalAcceleration()
         ZDotDot = -(Hopper.Stiffness / Hopper.Mass) * (Hopper.Hip.Z - Hopper.EquilibriumLength) -
                   Hopper.Damping * Hopper.HipVelocity.Z + GravityPercent * Hopper.Gravity -
                   Hopper.Gravity;
-        if (ForceOn && Hopper.HipVelocity.Z >= -StillSpeed)
+        if (ForceOn && PushActs(Hopper.HipVelocity.Z))
             ZDotDot += Hopper.ActiveForce;
     }
     return ZDotDot;

@@ -6,6 +6,10 @@
 // or rests.
 double GetVerticalAcceleration();
 
+// Whether the push acts, with the foot down and the push on, on a hip whose vertical speed is
+// VelocityZ: while it rises or rests.
+bool PushActs(double VelocityZ);
+
 // Sets HorizontalForceX and HorizontalForceY from the touched regions and the camera quadrant.
 void GetXYHorizontalForce();
 

@@ -31,8 +31,9 @@ void KeepOverFloor(double &Position, double &Velocity)
 // One classical Runge-Kutta step of length h on one axis. The force law reads the hip from Hopper,
 // so Position and Velocity are fields of Hopper and each stage's intermediate state is written
 // there before the next evaluation. Increments are named by stage: A to D for the position,
-// ADot to DDot for the velocity.
-void RungeKuttaAxis(double &Position, double &Velocity, double (*Acceleration)(), double h)
+// ADot to DDot for the velocity. StageVelocities receives the velocity each stage evaluated at.
+void RungeKuttaAxis(double &Position, double &Velocity, double (*Acceleration)(), double h,
+                    double (&StageVelocities)[4])
 {
     const double OldPosition = Position;
     const double OldVelocity = Velocity;
@@ -42,6 +43,7 @@ void RungeKuttaAxis(double &Position, double &Velocity, double (*Acceleration)()
     double DotIncrement[4];
     for (int Stage = 0; Stage < 4; ++Stage) {
         const double DotDot = Acceleration();
+        StageVelocities[Stage] = Velocity;
         Increment[Stage] = Velocity * h;
         DotIncrement[Stage] = DotDot * h;
         if (Stage < 3) {
@@ -74,10 +76,14 @@ void PlaceLeg(HopperStruct &H)
     H.Knee.Z = H.Ankle.Z + RAnkleKneeZ;
 }
 
-void AdvanceHopper(double h)
+StepTraceStruct AdvanceHopper(double h)
 {
+    StepTraceStruct Trace{};
     // Vertical motion. The contact state stays that of the previous step for all four stages.
-    RungeKuttaAxis(Hopper.Hip.Z, Hopper.HipVelocity.Z, GetVerticalAcceleration, h);
+    RungeKuttaAxis(Hopper.Hip.Z, Hopper.HipVelocity.Z, GetVerticalAcceleration, h,
+                   Trace.StageVelocityZ);
+    Trace.HipZ = Hopper.Hip.Z;
+    Trace.HipVelocityZ = Hopper.HipVelocity.Z;
 
     // Height limits: below the ceiling, and never so low that the hip meets the ankle.
     if (Hopper.Hip.Z > 10.0 - Hopper.TrunkLength) {
@@ -103,8 +109,10 @@ void AdvanceHopper(double h)
     // stepped one after the other with the same results as side by side.
     if (ForceOn && !FootContact) {
         GetXYHorizontalForce();
-        RungeKuttaAxis(Hopper.Hip.X, Hopper.HipVelocity.X, GetXAcceleration, h);
-        RungeKuttaAxis(Hopper.Hip.Y, Hopper.HipVelocity.Y, GetYAcceleration, h);
+        RungeKuttaAxis(Hopper.Hip.X, Hopper.HipVelocity.X, GetXAcceleration, h,
+                       Trace.StageVelocityX);
+        RungeKuttaAxis(Hopper.Hip.Y, Hopper.HipVelocity.Y, GetYAcceleration, h,
+                       Trace.StageVelocityY);
     } else if (!FootContact) {
         Hopper.Hip.X += Hopper.HipVelocity.X * h;
         Hopper.Hip.Y += Hopper.HipVelocity.Y * h;
@@ -112,6 +120,8 @@ void AdvanceHopper(double h)
         Hopper.HipVelocity.X = 0.0;
         Hopper.HipVelocity.Y = 0.0;
     }
+    Trace.HipVelocityX = Hopper.HipVelocity.X;
+    Trace.HipVelocityY = Hopper.HipVelocity.Y;
 
     // Floor square.
     KeepOverFloor(Hopper.Hip.X, Hopper.HipVelocity.X);
@@ -119,4 +129,5 @@ void AdvanceHopper(double h)
 
     // Leg geometry.
     PlaceLeg(Hopper);
+    return Trace;
 }

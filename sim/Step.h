@@ -3,9 +3,24 @@
 
 #include "state/State.h"
 
+// What a step's integration gave before the limits acted on it: the hip's height and vertical
+// speed after the Runge-Kutta step, and its horizontal speeds after the sideways motion (zero in
+// stance), before the floor square; and the speeds at which each of the four Runge-Kutta stages
+// evaluated the law (horizontal ones only when the push moved the hip sideways). What a step did
+// to the hopper's energy is read from these.
+struct StepTraceStruct {
+    double HipZ;
+    double HipVelocityZ;
+    double HipVelocityX;
+    double HipVelocityY;
+    double StageVelocityZ[4];
+    double StageVelocityX[4];
+    double StageVelocityY[4];
+};
+
 // Advances the hopper by h seconds: integrates the hip, keeps it in its box, decides contact,
 // moves it sideways and places the leg.
-void AdvanceHopper(double h);
+StepTraceStruct AdvanceHopper(double h);
 
 // Places foot, ankle and knee under a hip: hip, ankle and foot on one vertical line, the knee bent
 // toward +Y. Foot.Z must already hold the foot's height.

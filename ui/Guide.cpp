@@ -123,25 +123,28 @@ std::vector<std::pair<std::string, std::string>> OptionItems()
                                                    " and at most " + Number(Clock.Highest) +
                                                    Examples + ", default " +
                                                    Number(Clock.Choices.front().Value)});
+    Items.push_back({"--" + Record().Name + " FILE", Record().What});
     return Items;
 }
 
-const char *OptionsRule()
+std::string OptionsRule()
 {
-    return "Each option also takes the form --name=value, and the same names set the web "
-           "edition from its page's address: index.html?stiffness=400&mass=0.5.";
+    return "Each option also takes the form --name=value, and the same names but --" +
+           Record().Name +
+           " set the web edition from its page's address: "
+           "index.html?stiffness=400&mass=0.5.";
 }
 
 std::string HelpText()
 {
-    std::string Text =
-        "Usage: tromplet [--stiffness X --mass X ... --speed X] [toolkit options such as "
-        "-display :1]\n"
-        "       tromplet --help | --version\n"
-        "Starts Tromplet, a one-legged spring hopper on a textured floor, in an " +
-        Number(WindowWidth) + " by " + Number(WindowHeight) +
-        " window on the\nX display named by DISPLAY. The status panel is written to "
-        "the terminal it was started from.\n\n";
+    std::string Text = "Usage: tromplet [--stiffness X --mass X ... --speed X] [--" +
+                       Record().Name +
+                       " FILE] [toolkit options\n       such as -display :1]\n"
+                       "       tromplet --help | --version\n"
+                       "Starts Tromplet, a one-legged spring hopper on a textured floor, in an " +
+                       Number(WindowWidth) + " by " + Number(WindowHeight) +
+                       " window on the\nX display named by DISPLAY. The status panel is written to "
+                       "the terminal it was started from.\n\n";
     Text += "Options:\n";
     const std::string Indent(34, ' ');
     for (const auto &[Option, What] : OptionItems()) {

@@ -34,7 +34,7 @@ std::string KeyPair(const TuningEntry &Entry);
 
 // The options that set the values the keys tune, with what each takes and its default.
 std::vector<std::pair<std::string, std::string>> OptionItems();
-const char *OptionsRule();
+std::string OptionsRule();
 
 // What tromplet --help prints.
 std::string HelpText();

@@ -129,6 +129,12 @@ const SpeedEntry &Speed()
     return Entry;
 }
 
+RecordEntry Record()
+{
+#define RECORD(Name, What) return {Name, What};
+#include "ui/Controls.def"
+}
+
 std::string ValueText(const TuningEntry &Entry)
 {
     return Entry.IntVariable ? SettingText(*Entry.IntVariable, true)

@@ -61,10 +61,16 @@ struct SpeedEntry {
     std::string What;
 };
 
+struct RecordEntry {
+    std::string Name;
+    std::string What;
+};
+
 const std::vector<TuningEntry> &Tuning();
 const std::vector<SwitchEntry> &Switches();
 QuitEntry Quit();
 const SpeedEntry &Speed();
+RecordEntry Record();
 
 // The value as the command line and the page's address write it (250, 0.025), as it is now: the
 // value the program starts with, where the texts that name it are written (--help, before any

@@ -20,8 +20,9 @@ const [keysParagraph, mouseParagraph] = [paragraph('Keys'), paragraph('Mouse')];
 const helpOptions = paragraph('Options').split('\n').filter((line) => line.startsWith('  --'))
   .map((line) => line.trim().split(/\s+/)[0]);
 const pageOptions = [...controls.tuning, ...controls.switches].map((entry) => `--${entry.name}`);
-assert.deepEqual([...pageOptions, `--${controls.speed.name}`], helpOptions,
-  'the page and --help name the same options in the same order');
+// The desktop alone records to a file.
+assert.deepEqual([...pageOptions, `--${controls.speed.name}`, '--record'], helpOptions,
+  'the page and --help name the same options in the same order, and --help the record file too');
 assert.equal(controls.speed.choices[0].value, '1', 'the toy starts at full speed');
 assert.equal(controls.switches.filter((s) => s.panel).length, 1, 'one switch is the panel\'s own');
 const helpKeys = keysParagraph.split('\n').slice(1).map((line) => line.trim().split(/\s+/)[0]);

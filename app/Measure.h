@@ -1,0 +1,17 @@
+// The hop measured while the program runs: each step is booked in one energy account opened at
+// the start, and written as a row of the record file when one was asked for (--record FILE).
+#pragma once
+
+#include <string>
+
+#include "measure/Energy.h"
+#include "sim/Step.h"
+
+// Opens the account for the hopper as it stands now. With a record file open, writes its header:
+// the program and Version, every setting, the speed, the setup as the page's address carries it,
+// the columns, and the first row.
+void StartMeasuring(const std::string &Version);
+
+// Books the step of h seconds that took the hopper from Before to where it is now, with the push
+// and contact state it has now, and records the sample.
+void MeasureStep(const MotionStruct &Before, const StepTraceStruct &Trace, double h);

@@ -1,0 +1,124 @@
+#include "measure/Energy.h"
+
+#include "sim/Forces.h"
+
+namespace {
+
+EnergyLawStruct LawOf(const HopperStruct &H, double GravityPercent)
+{
+    return {H.Mass, H.Stiffness, H.EquilibriumLength, H.Gravity, GravityPercent};
+}
+
+bool operator!=(const EnergyLawStruct &A, const EnergyLawStruct &B)
+{
+    return A.Mass != B.Mass || A.Stiffness != B.Stiffness ||
+           A.EquilibriumLength != B.EquilibriumLength || A.Gravity != B.Gravity ||
+           A.GravityPercent != B.GravityPercent;
+}
+
+// The energy with the hip at height Z moving at V, under the law of Contact.
+EnergyStruct EnergyAt(const EnergyLawStruct &Law, double Z, const PositionStruct &V, int Contact)
+{
+    const double Gravity = Contact ? (1.0 - Law.GravityPercent) * Law.Gravity : Law.Gravity;
+    const double Stretch = Z - Law.EquilibriumLength;
+    return {0.5 * Law.Mass * (V.X * V.X + V.Y * V.Y + V.Z * V.Z), Law.Mass * Gravity * Z,
+            Contact ? 0.5 * Law.Stiffness * Stretch * Stretch : 0.0};
+}
+
+double TotalAt(const EnergyLawStruct &Law, double Z, const PositionStruct &V, int Contact)
+{
+    return TotalEnergy(EnergyAt(Law, Z, V, Contact));
+}
+
+// The integral over a step of length h of a power given at each Runge-Kutta stage (PowerAt(0) to
+// PowerAt(3)), weighted as the integrator weighs the stages: the work comes out of the same
+// integration as the motion, with an error of the same order.
+template <typename Power>
+double StageIntegral(double h, Power PowerAt)
+{
+    return (((2.0 * PowerAt(1) + PowerAt(0)) + 2.0 * PowerAt(2)) + PowerAt(3)) * (h / 6.0);
+}
+
+}  // namespace
+
+double TotalEnergy(const EnergyStruct &Energy)
+{
+    return Energy.Kinetic + Energy.Gravitational + Energy.Elastic;
+}
+
+EnergyStruct EnergyOf(const HopperStruct &H, int Contact, double GravityPercent)
+{
+    return EnergyAt(LawOf(H, GravityPercent), H.Hip.Z, H.HipVelocity, Contact);
+}
+
+AccountStruct OpenAccount(const HopperStruct &Hopper, int Contact, double GravityPercent)
+{
+    AccountStruct Account{};
+    Account.Law = LawOf(Hopper, GravityPercent);
+    Account.Start = TotalAt(Account.Law, Hopper.Hip.Z, Hopper.HipVelocity, Contact);
+    return Account;
+}
+
+double AccountedEnergy(const AccountStruct &A)
+{
+    return A.PushVertical + A.PushSideways - A.Damper + A.Switches - A.Limits + A.Settings;
+}
+
+MotionStruct MotionOf(const HopperStruct &Hopper, int Contact)
+{
+    return {Hopper.Hip.Z, Hopper.HipVelocity, Contact};
+}
+
+void BookStep(AccountStruct &Account, const StepStruct &Step, const HopperStruct &H, int Contact,
+              double GravityPercent)
+{
+    const MotionStruct &B = Step.Before;
+    const StepTraceStruct &T = Step.Trace;
+    const double h = Step.h;
+
+    // A key changed the law since the last step: the energy moved without any work.
+    const EnergyLawStruct Law = LawOf(H, GravityPercent);
+    if (Law != Account.Law) {
+        Account.Settings += TotalAt(Law, B.HipZ, B.Velocity, B.Contact) -
+                            TotalAt(Account.Law, B.HipZ, B.Velocity, B.Contact);
+        Account.Law = Law;
+    }
+
+    // Vertical: in stance the damper takes and the push, while it acts, gives; in flight gravity
+    // alone acts and the energy stays.
+    const double(&VZ)[4] = T.StageVelocityZ;
+    if (B.Contact) {
+        const double Damping = H.Mass * H.Damping;
+        Account.Damper += StageIntegral(h, [&](int i) { return Damping * VZ[i] * VZ[i]; });
+        if (Step.PushOn) {
+            const double Push = H.Mass * H.ActiveForce;
+            Account.PushVertical += StageIntegral(
+                h, [&](int i) { return PushActs(VZ[i]) ? Push * VZ[i] : 0.0; });
+        }
+    }
+    // The height limits, under the law the step ran with; then the switch to the new law.
+    if (T.HipZ != H.Hip.Z || T.HipVelocityZ != H.HipVelocity.Z)
+        Account.Limits += TotalAt(Law, T.HipZ, {0.0, 0.0, T.HipVelocityZ}, B.Contact) -
+                          TotalAt(Law, H.Hip.Z, {0.0, 0.0, H.HipVelocity.Z}, B.Contact);
+    if (Contact != B.Contact)
+        Account.Switches += TotalAt(Law, H.Hip.Z, {0.0, 0.0, H.HipVelocity.Z}, Contact) -
+                            TotalAt(Law, H.Hip.Z, {0.0, 0.0, H.HipVelocity.Z}, B.Contact);
+
+    // Horizontal: pushed in flight, against the horizontal damper; coasting, unchanged; standing,
+    // the foot holds the hopper still.
+    if (Step.PushOn && !Contact) {
+        const double(&VX)[4] = T.StageVelocityX;
+        const double(&VY)[4] = T.StageVelocityY;
+        const double D = H.HorizontalDamping;
+        Account.PushSideways += StageIntegral(
+            h, [&](int i) { return Step.PushX * VX[i] + Step.PushY * VY[i]; });
+        Account.Damper += StageIntegral(h,
+                                        [&](int i) { return D * (VX[i] * VX[i] + VY[i] * VY[i]); });
+    } else if (Contact && (B.Velocity.X != 0.0 || B.Velocity.Y != 0.0)) {
+        Account.Limits += TotalAt(Law, 0.0, {B.Velocity.X, B.Velocity.Y, 0.0}, 0);
+    }
+    // The floor square's edge: with the push on it stops the hip, with it off it turns it back.
+    if (T.HipVelocityX != H.HipVelocity.X || T.HipVelocityY != H.HipVelocity.Y)
+        Account.Limits += TotalAt(Law, 0.0, {T.HipVelocityX, T.HipVelocityY, 0.0}, 0) -
+                          TotalAt(Law, 0.0, {H.HipVelocity.X, H.HipVelocity.Y, 0.0}, 0);
+}

@@ -1,0 +1,95 @@
+// The hopper's energy as its force law defines it, and an account of where it goes: what the
+// damper takes, what the push gives, what the contact switches and the limits change, and what
+// a key changes. Plain arithmetic on values handed in; nothing here reads the shared state.
+#pragma once
+
+#include "sim/Step.h"
+#include "state/State.h"
+
+// In joules, for the hopper's mass; heights from the floor, in metres.
+struct EnergyStruct {
+    double Kinetic;
+    double Gravitational;
+    double Elastic;
+};
+
+double TotalEnergy(const EnergyStruct &Energy);
+
+// The energy of Hopper under the law the next step applies: Contact is the contact state that law
+// reads (FootContact). The law divides only the spring by the mass; gravity, the damper and the
+// push enter it as accelerations. So for the mass m, in flight the acceleration is -g and the
+// energy is
+//   kinetic 1/2 m (vx^2 + vy^2 + vz^2), gravitational m g z, elastic 0;
+// with the foot down the floor gives back GravityPercent p of gravity and the leg's spring of
+// stiffness k pulls toward its relaxed length L, so
+//   gravitational m (1 - p) g z, elastic 1/2 k (z - L)^2.
+// Its rate of change along the law is then exactly what the damper and the push do (BookStep).
+EnergyStruct EnergyOf(const HopperStruct &Hopper, int Contact, double GravityPercent);
+
+// The values besides the motion that the energy depends on.
+struct EnergyLawStruct {
+    double Mass;
+    double Stiffness;
+    double EquilibriumLength;
+    double Gravity;
+    double GravityPercent;
+};
+
+// Running totals since the account was opened, in joules.
+struct AccountStruct {
+    // The total energy when the account was opened.
+    double Start;
+    // Taken by the leg's damper and by the horizontal damper.
+    double Damper;
+    // Given by the push along the leg, and by the sideways push in flight.
+    double PushVertical;
+    double PushSideways;
+    // Changed when the foot touches down or lifts off: the gravity the law applies changes, and
+    // the spring takes hold or lets go.
+    double Switches;
+    // Taken by what stops the hip: the ceiling and the lowest height, the floor square's edge with
+    // the push on, and the foot that holds the hopper still while it stands.
+    double Limits;
+    // Changed by the keys between steps (a new mass, stiffness, gravity...).
+    double Settings;
+    // The law the account reckons with now.
+    EnergyLawStruct Law;
+};
+
+// Opens an account for Hopper as it stands now.
+AccountStruct OpenAccount(const HopperStruct &Hopper, int Contact, double GravityPercent);
+
+// What the account explains: the energy now minus the energy at the start, as the work, the
+// losses and the changes give it. Against the energy itself, the difference is the integrator's.
+double AccountedEnergy(const AccountStruct &Account);
+
+// The hip's motion and contact state, as a step found them.
+struct MotionStruct {
+    double HipZ;
+    PositionStruct Velocity;
+    int Contact;
+};
+
+MotionStruct MotionOf(const HopperStruct &Hopper, int Contact);
+
+// What one step of h seconds did: the motion it began with, its integration (AdvanceHopper's
+// trace), and the inputs it ran with: the push switch and the sideways push it applied
+// (HorizontalForceX, HorizontalForceY).
+struct StepStruct {
+    double h;
+    MotionStruct Before;
+    StepTraceStruct Trace;
+    int PushOn;
+    double PushX;
+    double PushY;
+};
+
+// Books one step that left Hopper in contact state Contact. The damper's loss and the push's work
+// are the integrals of their power over the step, taken with the Runge-Kutta weights at the speeds
+// at which the step's stages evaluated the law (StepTraceStruct):
+//   leg damper  m c vz^2 (stance), horizontal damper D (vx^2 + vy^2) (pushed flight),
+//   push        m A vz while it acts (stance), Fx vx + Fy vy (pushed flight),
+// which is where the law's accelerations times the mass and the speed leave the energy above.
+// Whatever else changed the energy (limits, switches, keys) is booked as the difference it made.
+void BookStep(AccountStruct &Account, const StepStruct &Step, const HopperStruct &Hopper,
+              int Contact, double GravityPercent);

@@ -1,0 +1,37 @@
+// What a student measures of the hop at one moment: where the hip is and how it moves, the leg's
+// length and force, contact, the energy and its account. One sample per simulation step; as CSV,
+// one row.
+#pragma once
+
+#include <string>
+
+#include "measure/Energy.h"
+#include "state/State.h"
+
+struct SampleStruct {
+    // The toy's time in seconds since the start.
+    double Time;
+    PositionStruct Hip;
+    PositionStruct Velocity;
+    double HorizontalSpeed;
+    // From the hip to the foot, in metres.
+    double LegLength;
+    // What the leg pushes the hip up with, in newtons: spring, damper and push with the foot down,
+    // nothing in flight.
+    double LegForce;
+    int Contact;
+    EnergyStruct Energy;
+    AccountStruct Account;
+};
+
+// The sample of Hopper at Time, under the contact state the next step reads and the push switch.
+// With the foot down the law's acceleration, times the mass, is the leg's force less the weight
+// the floor does not give back: the leg's force is
+//   k (L - z) - m c vz + m A (while the push acts).
+SampleStruct SampleOf(double Time, const HopperStruct &Hopper, int Contact, int PushOn,
+                      double GravityPercent, const AccountStruct &Account);
+
+// The CSV's column names, and one sample as a row (without its line end). Numbers are written
+// with nine significant digits.
+const std::string &CsvColumns();
+std::string CsvRow(const SampleStruct &Sample);

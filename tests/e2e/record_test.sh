@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# --record FILE writes the measurements while the program runs, and whole however it ends: after
+# q and after a SIGTERM the file ends with a complete row. Each row has a value for every column,
+# the time goes forward, and the energy's account balances, a push included. A file that cannot
+# be written ends the program before its window, with one line.
+source "$(dirname "$0")/lib.sh"
+program=$1
+
+# The rows after the column names, and a column's value in the last of them.
+data_rows() { grep -v '^#' "$1" 2>/dev/null | tail -n +2; }
+last_value() {
+  local column
+  column=$(grep -v '^#' "$1" | head -n 1 | tr , '\n' | grep -nx "$2" | cut -d: -f1)
+  data_rows "$1" | tail -n 1 | cut -d, -f"$column"
+}
+has_rows() { [ "$(data_rows "$1" | wc -l)" -ge "$2" ]; }
+pushed() { awk -v v="$(last_value "$1" push_vertical_given_j 2>/dev/null)" 'BEGIN { exit !(v + 0 > 0) }'; }
+
+# check_file FILE: whole rows, time forward, the account balanced within a hundredth of what
+# flowed.
+check_file() {
+  local file=$1
+  [ "$(tail -c 1 "$file" | od -An -tx1 | tr -d ' ')" = 0a ] || fail "$file does not end with a line end"
+  grep -q '^# tromplet ' "$file" || fail "$file has no version line"
+  grep -q '^# stiffness,250$' "$file" || fail "$file does not name the stiffness"
+  grep -q '^# link,index.html' "$file" || fail "$file has no link"
+  grep -v '^#' "$file" | awk -F, '
+    NR == 1 { columns = NF; for (i = 1; i <= NF; i++) at[$i] = i; next }
+    NF != columns { printf "row %d has %d values for %d columns: %s\n", NR, NF, columns, $0; bad = 1; exit }
+    NR > 2 && $1 < time { printf "row %d goes back in time\n", NR; bad = 1; exit }
+    NR == 2 { start = $at["total_j"] }
+    { time = $1
+      switches = $at["contact_switches_j"]
+      flows = $at["damper_taken_j"] + $at["push_vertical_given_j"] + $at["push_sideways_given_j"] \
+        + (switches < 0 ? -switches : switches) + $at["limits_taken_j"]
+      accounted = $at["push_vertical_given_j"] + $at["push_sideways_given_j"] - $at["damper_taken_j"] \
+        + switches - $at["limits_taken_j"] + $at["keys_changed_j"]
+      residue = $at["total_j"] - start - accounted
+      if (residue < 0) residue = -residue
+      if (residue > 0.01 * flows + 1e-6) {
+        printf "row %d: the account is off by %g of %g\n", NR, residue, flows; bad = 1; exit
+      } }
+    END { if (NR < 3) { print "fewer than two rows"; bad = 1 } exit bad }' >"$E2E_WORK/check" ||
+    fail "$file: $(cat "$E2E_WORK/check")"
+}
+
+# Ended by q, after a push held in the middle of the window.
+csv=$E2E_WORK/by-q.csv
+start_program "$program" "" --record "$csv"
+wait_for 30 has_rows "$csv" 20 || fail "no rows reached $csv while the program ran"
+xdotool mousemove --window "$E2E_WINDOW" 400 300 mousedown 1
+wait_for 30 pushed "$csv" || { xdotool mouseup 1; fail "the push never showed in $csv"; }
+xdotool mouseup 1
+# The rows since the last write wait in memory: the end writes them.
+before=$(stat -c %s "$csv")
+key q
+wait_for 10 exited || fail "q did not end the program"
+[ "$(stat -c %s "$csv")" -gt "$before" ] || fail "nothing was written at the end by q"
+[ "$(exit_status)" = 0 ] || fail "ended by q with status $(exit_status)"
+check_file "$csv"
+pushed "$csv" || fail "the last row of $csv has no push work"
+tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+
+# Ended by SIGTERM.
+csv=$E2E_WORK/by-term.csv
+start_program "$program" "" --record "$csv"
+wait_for 30 has_rows "$csv" 20 || fail "no rows reached $csv while the program ran"
+# The program itself, not the pane's shell whose command line names the file too.
+before=$(stat -c %s "$csv")
+pkill -TERM -f -- "^[^ ]*$(basename "$program") --record $csv\$" || fail "no program to end"
+wait_for 10 exited || fail "SIGTERM did not end the program"
+[ "$(stat -c %s "$csv")" -gt "$before" ] || fail "nothing was written at the end by SIGTERM"
+[ "$(exit_status)" = 143 ] || fail "ended by SIGTERM with status $(exit_status)"
+check_file "$csv"
+
+# A file that cannot be written: one line, status 2, before any window (no display needed).
+set +e
+DISPLAY= "$program" --record "$E2E_WORK/no/such/folder/x.csv" >"$E2E_WORK/out" 2>"$E2E_WORK/err"
+status=$?
+set -e
+[ "$status" = 2 ] || fail "an unwritable record file gave status $status"
+[ "$(wc -l <"$E2E_WORK/err")" = 1 ] || fail "an unwritable record file said: $(cat "$E2E_WORK/err")"
+grep -q "^tromplet: option '--record' cannot write '.*x.csv': No such file or directory" "$E2E_WORK/err" ||
+  fail "an unwritable record file said: $(cat "$E2E_WORK/err")"
+[ ! -s "$E2E_WORK/out" ] || fail "an unwritable record file still wrote: $(cat "$E2E_WORK/out")"
+echo "PASS: record"
