@@ -51,6 +51,7 @@ void MoveHopper()
         ActualFramesPerSecond = static_cast<int>(1.0 / TimeSinceDisplayRefresh);
         TimeSinceDisplayRefresh = 0.0;
         glutPostRedisplay();
+        TellMeasuredSteps();
     }
 
     // The console panel is formed here, at every step; it reaches the terminal when it changed.

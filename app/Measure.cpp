@@ -5,6 +5,7 @@
 #include "measure/Energy.h"
 #include "measure/Sample.h"
 #include "platform/Clock.h"
+#include "platform/Notices.h"
 #include "platform/RecordFile.h"
 #include "ui/Settings.h"
 
@@ -13,6 +14,22 @@ namespace {
 AccountStruct Account;
 // The toy's time since the start: the sum of the steps.
 double Time;
+
+// The samples of the steps since the last telling, for whoever listens (the web page's plots).
+// Told with each frame; a second of steps at the clock's finest fits.
+constexpr int MostWaiting = 1024;
+double Waiting[MostWaiting][SampleColumnCount];
+int WaitingCount;
+
+void KeepSampleForTelling()
+{
+    if (!SamplesWanted())
+        return;
+    if (WaitingCount == MostWaiting)
+        TellMeasuredSteps();
+    SampleValues(SampleOf(Time, Hopper, FootContact, ForceOn, GravityPercent, Account),
+                 Waiting[WaitingCount++]);
+}
 
 void RecordSample()
 {
@@ -26,6 +43,7 @@ void StartMeasuring(const std::string &Version)
 {
     Account = OpenAccount(Hopper, FootContact, GravityPercent);
     Time = 0.0;
+    KeepSampleForTelling();
     if (!RecordFileOpen())
         return;
     RecordLine("# tromplet " + Version);
@@ -42,9 +60,24 @@ void StartMeasuring(const std::string &Version)
 
 void MeasureStep(const MotionStruct &Before, const StepTraceStruct &Trace, double h)
 {
+    // A step of no time (the web page's clock, paused) moves nothing and is no sample; no frame
+    // will come while the clock stands, so what waits is told now.
+    if (h == 0.0) {
+        TellMeasuredSteps();
+        return;
+    }
     const StepStruct Step{h, Before, Trace, ForceOn, HorizontalForceX, HorizontalForceY};
     BookStep(Account, Step, Hopper, FootContact, GravityPercent);
     Time += h;
     RecordSample();
+    KeepSampleForTelling();
     WriteRecordIfDue();
+}
+
+void TellMeasuredSteps()
+{
+    if (WaitingCount == 0)
+        return;
+    TellSamples(&Waiting[0][0], WaitingCount, SampleColumnCount);
+    WaitingCount = 0;
 }

@@ -15,3 +15,7 @@ void StartMeasuring(const std::string &Version);
 // Books the step of h seconds that took the hopper from Before to where it is now, with the push
 // and contact state it has now, and records the sample.
 void MeasureStep(const MotionStruct &Before, const StepTraceStruct &Trace, double h);
+
+// Tells the samples of the steps since the last telling (platform/Notices.h): called with each
+// frame the steps ask for.
+void TellMeasuredSteps();

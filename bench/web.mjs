@@ -259,7 +259,7 @@ async function againstBare() {
   console.log(`reference: the toy's frame at rest, ${triangles} triangles in ${draws.length} draws, ` +
     `on a canvas of ${box.width} by ${box.height} CSS pixels`);
 
-  const kinds = ['bare', 'panel on', 'panel off'];
+  const kinds = ['bare', 'panel on', 'panel off', 'plots on'];
   const results = Object.fromEntries(kinds.map((kind) => [kind, []]));
   for (let round = 0; round < rounds; round++) {
     // Each round in another order, so that no kind always follows the same one.
@@ -278,6 +278,7 @@ async function againstBare() {
       }
       await firstFrameWithPanel(page);
       if (kind === 'panel off') await page.keyboard.press('i');
+      if (kind === 'plots on') await page.locator('#show-plots').click();
       await page.waitForTimeout(2000);
       figures[kind] = await measure(page);
       await context.close();
@@ -290,7 +291,7 @@ async function againstBare() {
 
   console.log('bare page: frames a second ' + spread(results.bare.map((r) => r.fps), 1) +
     ', browser processor time per frame ' + spread(results.bare.map((r) => r.cpu), 1) + ' ms');
-  for (const kind of ['panel on', 'panel off']) {
+  for (const kind of ['panel on', 'panel off', 'plots on']) {
     const fps = results[kind].map((r, i) => r.fps / results.bare[i].fps);
     const cpu = results[kind].map((r, i) => r.cpu / results.bare[i].cpu);
     console.log(`toy, ${kind}: frames a second ${spread(results[kind].map((r) => r.fps), 1)}; ` +

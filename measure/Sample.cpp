@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "sim/Forces.h"
 
@@ -30,27 +31,80 @@ SampleStruct SampleOf(double Time, const HopperStruct &H, int Contact, int PushO
     return S;
 }
 
+const char *const *SampleColumns()
+{
+    static const char *const Columns[SampleColumnCount] = {"time_s",
+                                                           "hip_x_m",
+                                                           "hip_y_m",
+                                                           "hip_z_m",
+                                                           "velocity_x_m_s",
+                                                           "velocity_y_m_s",
+                                                           "velocity_z_m_s",
+                                                           "horizontal_speed_m_s",
+                                                           "leg_length_m",
+                                                           "leg_force_n",
+                                                           "contact",
+                                                           "kinetic_j",
+                                                           "gravitational_j",
+                                                           "elastic_j",
+                                                           "total_j",
+                                                           "damper_taken_j",
+                                                           "push_vertical_given_j",
+                                                           "push_sideways_given_j",
+                                                           "contact_switches_j",
+                                                           "limits_taken_j",
+                                                           "keys_changed_j"};
+    return Columns;
+}
+
+void SampleValues(const SampleStruct &S, double (&Values)[SampleColumnCount])
+{
+    const EnergyStruct &E = S.Energy;
+    const AccountStruct &A = S.Account;
+    const double All[SampleColumnCount] = {S.Time,
+                                           S.Hip.X,
+                                           S.Hip.Y,
+                                           S.Hip.Z,
+                                           S.Velocity.X,
+                                           S.Velocity.Y,
+                                           S.Velocity.Z,
+                                           S.HorizontalSpeed,
+                                           S.LegLength,
+                                           S.LegForce,
+                                           static_cast<double>(S.Contact),
+                                           E.Kinetic,
+                                           E.Gravitational,
+                                           E.Elastic,
+                                           TotalEnergy(E),
+                                           A.Damper,
+                                           A.PushVertical,
+                                           A.PushSideways,
+                                           A.Switches,
+                                           A.Limits,
+                                           A.Settings};
+    std::copy(std::begin(All), std::end(All), std::begin(Values));
+}
+
 const std::string &CsvColumns()
 {
-    static const std::string Columns =
-        "time_s,hip_x_m,hip_y_m,hip_z_m,velocity_x_m_s,velocity_y_m_s,velocity_z_m_s,"
-        "horizontal_speed_m_s,leg_length_m,leg_force_n,contact,kinetic_j,gravitational_j,"
-        "elastic_j,total_j,damper_taken_j,push_vertical_given_j,push_sideways_given_j,"
-        "contact_switches_j,limits_taken_j,keys_changed_j";
+    static const std::string Columns = [] {
+        std::string Line;
+        for (int i = 0; i < SampleColumnCount; ++i)
+            Line += std::string(i ? "," : "") + SampleColumns()[i];
+        return Line;
+    }();
     return Columns;
 }
 
 std::string CsvRow(const SampleStruct &S)
 {
-    const EnergyStruct &E = S.Energy;
-    const AccountStruct &A = S.Account;
-    char Row[512];
-    std::snprintf(Row, sizeof Row,
-                  "%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%d,%.9g,%.9g,%.9g,%.9g,%.9g,"
-                  "%.9g,%.9g,%.9g,%.9g,%.9g",
-                  S.Time, S.Hip.X, S.Hip.Y, S.Hip.Z, S.Velocity.X, S.Velocity.Y, S.Velocity.Z,
-                  S.HorizontalSpeed, S.LegLength, S.LegForce, S.Contact, E.Kinetic, E.Gravitational,
-                  E.Elastic, TotalEnergy(E), A.Damper, A.PushVertical, A.PushSideways, A.Switches,
-                  A.Limits, A.Settings);
+    double Values[SampleColumnCount];
+    SampleValues(S, Values);
+    std::string Row;
+    char Number[32];
+    for (int i = 0; i < SampleColumnCount; ++i) {
+        std::snprintf(Number, sizeof Number, i ? ",%.9g" : "%.9g", Values[i]);
+        Row += Number;
+    }
     return Row;
 }

@@ -31,6 +31,11 @@ struct SampleStruct {
 SampleStruct SampleOf(double Time, const HopperStruct &Hopper, int Contact, int PushOn,
                       double GravityPercent, const AccountStruct &Account);
 
+// A sample as numbers, one for each column, in the columns' order (contact as 0 or 1).
+constexpr int SampleColumnCount = 21;
+const char *const *SampleColumns();
+void SampleValues(const SampleStruct &Sample, double (&Values)[SampleColumnCount]);
+
 // The CSV's column names, and one sample as a row (without its line end). Numbers are written
 // with nine significant digits.
 const std::string &CsvColumns();

@@ -8,3 +8,13 @@ void TellSetting(const std::string &, double)
 void TellSetup(const std::string &)
 {
 }
+
+// The samples go to the page's plots; the desktop writes them to a file instead (--record).
+bool SamplesWanted()
+{
+    return false;
+}
+
+void TellSamples(const double *, int, int)
+{
+}

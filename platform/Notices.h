@@ -10,3 +10,9 @@
 void TellSetting(const std::string &Name, double Value);
 // The setup as a web address's query without its "?": stiffness=252&mass=0.9.
 void TellSetup(const std::string &Query);
+
+// Whether anyone listens to the samples: only then are they worth forming.
+bool SamplesWanted();
+// Count samples of the hop, each Columns numbers in the order of measure/Sample.h's columns, one
+// for each simulation step since the last telling, oldest first.
+void TellSamples(const double *Values, int Count, int Columns);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "measure/Sample.h"
 #include "state/State.h"
 #include "ui/Guide.h"
 #include "ui/MouseZones.h"
@@ -123,11 +124,12 @@ inline std::string Js(const std::string &Text)
 }
 
 // The web page's list of the controls: a module whose one export, Controls, the page's modules
-// import.
-inline std::string PageScript()
+// import, with the measurements' columns and the program's Version for the page's data.
+inline std::string PageScript(const std::string &Version)
 {
-    std::string Script = "// Written by tools/WriteControls.cpp from ui/Controls.def and "
-                         "ui/MouseZones.h.\nexport const Controls = {\n  tuning: [\n";
+    std::string Script = "// Written by tools/WriteControls.cpp from ui/Controls.def, "
+                         "ui/MouseZones.h and measure/Sample.h.\nexport const Controls = {\n"
+                         "  tuning: [\n";
     for (const TuningEntry &Entry : Tuning())
         Script += "    { name: " + Js(Entry.Name) + ", raise: " + Js(std::string(1, Entry.Raise)) +
                   ", lower: " + Js(std::string(1, Entry.Lower)) + ", what: " + Js(Entry.What) +
@@ -148,6 +150,10 @@ inline std::string PageScript()
     Script += "  speed: { name: " + Js(Speed().Name) + ", choices: [";
     for (const SpeedChoice &Choice : Speed().Choices)
         Script += "{ value: " + Js(Number(Choice.Value)) + ", label: " + Js(Choice.Label) + " }, ";
+    Script += "] },\n";
+    Script += "  measure: { version: " + Js(Version) + ", columns: [";
+    for (int i = 0; i < SampleColumnCount; ++i)
+        Script += Js(SampleColumns()[i]) + ", ";
     Script += "] },\n";
     Script += "  guide: { keys: " + Js(KeysRule()) + ", mouse: " + Js(MouseParagraph()) +
               " }\n};\n";

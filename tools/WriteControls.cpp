@@ -26,7 +26,7 @@ int main(int argc, char **argv)
     } else if (std::strcmp(argv[1], "manual") == 0) {
         Text = Controls::ManualSections();
     } else if (std::strcmp(argv[1], "page") == 0) {
-        Text = Controls::PageScript();
+        Text = Controls::PageScript(TROMPLET_VERSION);
     } else if (std::strcmp(argv[1], "readme") == 0) {
         Text = Controls::ReadmeTables();
     } else {

@@ -46,6 +46,16 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DI
 foreach(page ${TROMPLET_PAGE_FILES})
   configure_file(${CMAKE_SOURCE_DIR}/web/${page} ${TROMPLET_SITE}/${page} COPYONLY)
 endforeach()
+# The plots are drawn with uPlot, pinned in web/package-lock.json (script/web installs it) and
+# shipped inside the site with its licence, so that they work offline.
+set(TROMPLET_UPLOT ${CMAKE_SOURCE_DIR}/web/node_modules/uplot)
+if(NOT EXISTS ${TROMPLET_UPLOT}/dist/uPlot.esm.js)
+  message(FATAL_ERROR "uPlot is missing from web/node_modules: run npm ci --prefix web (script/web does)")
+endif()
+foreach(file dist/uPlot.esm.js dist/uPlot.min.css LICENSE)
+  get_filename_component(name ${file} NAME)
+  configure_file(${TROMPLET_UPLOT}/${file} ${TROMPLET_SITE}/uplot/${name} COPYONLY)
+endforeach()
 foreach(size 48 256)
   configure_file(${CMAKE_SOURCE_DIR}/packaging/icons/tromplet-${size}.png
     ${TROMPLET_SITE}/icons/tromplet-${size}.png COPYONLY)

@@ -8,6 +8,8 @@
 //   setting(name, value)  a setting changed, or a key stepped it; every one once at the start
 //   setup(query)          the setup as the page's address carries it, when it changed
 //   refused(message)      a setting of the address that the program left out, and why
+//   samples(values, count, columns)  the hop's samples since the last, one a step: a
+//                         Float64Array of count rows of columns numbers (Controls.measure.columns)
 //   character(key)        a character reached the program's keyboard, from a key or a button
 //   start()               the program takes calls; exit() it has ended and takes none
 const listeners = new Map();
@@ -49,6 +51,7 @@ export function start({ canvas, words, instantiateWasm, fail }) {
     onSetting: (name, value) => tell('setting', name, value),
     onSetup: (query) => tell('setup', query),
     onRefused: (message) => tell('refused', message),
+    onSamples: (values, count, columns) => tell('samples', values, count, columns),
     onCharacter: (key) => tell('character', key),
     onRuntimeInitialized: () => {
       program = settings;

@@ -1,11 +1,14 @@
 // The page's entry: starts the program in the page with its canvas and its panel, and says what
-// went wrong when it cannot run. The guide, the controls, the announcements, the time controls and
-// the address are modules of their own, imported here, each listening to the program's channel.
+// went wrong when it cannot run. The guide, the controls, the announcements, the time controls, the
+// plots, the data to download and the address are modules of their own, imported here, each
+// listening to the program's channel.
 import * as channel from './channel.js';
 import { Screen } from './panel.js';
 import './buttons.js';
 import './announce.js';
 import './time.js';
+import './plots.js';
+import './data.js';
 import * as share from './share.js';
 
 (function () {

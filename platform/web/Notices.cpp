@@ -11,3 +11,13 @@ void TellSetup(const std::string &Query)
 {
     WebNoticeSetup(Query.c_str());
 }
+
+bool SamplesWanted()
+{
+    return true;
+}
+
+void TellSamples(const double *Values, int Count, int Columns)
+{
+    WebNoticeSamples(Values, Count, Columns);
+}

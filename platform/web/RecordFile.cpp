@@ -14,3 +14,8 @@ void RecordLine(const std::string &)
 void WriteRecordIfDue()
 {
 }
+
+bool RecordFileOpen()
+{
+    return false;
+}

@@ -3,12 +3,14 @@
 // that touches the compiled module; the page's other modules import it.
 //
 // The program tells the page (WebPage.js hands each to the module's callback of that name):
-//   onPanel(text)          the console's bytes, text and ANSI escapes, for the panel
-//   (WebPanelWrite) onSetting(name, value) a setting changed, or a key stepped it
-//   (WebNoticeSetting) onSetup(query)         the setup as the page's address carries it
-//   (WebNoticeSetup) onRefused(message)     a setting of the address left out, and why
-//   (WebPageRefused) onCharacter(key)       a character reached the program's keyboard
-//   (WebToolkit.js) onExit()               the program ended (the runtime)
+//   onPanel(text), from WebPanelWrite: the console's bytes, text and ANSI escapes, for the panel
+//   onSetting(name, value), from WebNoticeSetting: a setting changed, or a key stepped it
+//   onSetup(query), from WebNoticeSetup: the setup as the page's address carries it
+//   onRefused(message), from WebPageRefused: a setting of the address left out, and why
+//   onSamples(values, count, columns), from WebNoticeSamples: the hop's samples since the last
+//     telling, one a step, each columns numbers in the order of measure/Sample.h's columns
+//   onCharacter(key), from WebToolkit.js: a character reached the program's keyboard
+//   onExit(), from the runtime: the program ended
 //
 // The page calls the program through the module:
 //   _WebPageVisibilityChanged, _WebClockPause, _WebClockStep, _WebClockSpeed (below)
@@ -23,6 +25,7 @@ void WebPanelWrite(const char *Bytes, int Length);
 void WebNoticeSetting(const char *Name, double Value);
 void WebNoticeSetup(const char *Query);
 void WebPageRefused(const char *Message);
+void WebNoticeSamples(const double *Values, int Count, int Columns);
 // Has the page call WebPageVisibilityChanged now, and again whenever the page is hidden or shown.
 void WebPageWatchVisibility();
 

@@ -20,6 +20,13 @@ mergeInto(LibraryManager.library, {
     if (Module['onRefused']) Module['onRefused'](UTF8ToString(message));
   },
 
+  // A copy: the program's memory may move or be written again before the page is done with it.
+  WebNoticeSamples: function(values, count, columns) {
+    if (Module['onSamples']) {
+      Module['onSamples'](HEAPF64.slice(values >> 3, (values >> 3) + count * columns), count, columns);
+    }
+  },
+
   WebPageWatchVisibility__deps: ['WebPageVisibilityChanged'],
   WebPageWatchVisibility: function() {
     function tell() { _WebPageVisibilityChanged(document.hidden ? 1 : 0); }

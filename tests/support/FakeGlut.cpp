@@ -25,4 +25,6 @@ void ResetAll()
     FakeClockWaits = 0;
     FakeIdleFunc = nullptr;
     FakeRedisplayCount = 0;
+    FakeSamplesWanted = false;
+    FakeSamples.clear();
 }

@@ -18,3 +18,17 @@ void TellSetup(const std::string &Query)
 {
     FakeNotices.push_back("setup " + Query);
 }
+
+bool FakeSamplesWanted;
+std::vector<std::vector<double>> FakeSamples;
+
+bool SamplesWanted()
+{
+    return FakeSamplesWanted;
+}
+
+void TellSamples(const double *Values, int Count, int Columns)
+{
+    for (int i = 0; i < Count; ++i)
+        FakeSamples.emplace_back(Values + i * Columns, Values + (i + 1) * Columns);
+}

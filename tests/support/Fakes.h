@@ -17,6 +17,10 @@ extern int FakeRedisplayCount;
 
 // What the program told, one notice a line: "stiffness 251", "setup stiffness=251".
 extern std::vector<std::string> FakeNotices;
+// Whether the program is told that someone listens to its samples, and each sample it told, in
+// order (one vector of numbers a step).
+extern bool FakeSamplesWanted;
+extern std::vector<std::vector<double>> FakeSamples;
 
 // Puts the program state to its start values and the stand-ins to a fresh start.
 void ResetAll();

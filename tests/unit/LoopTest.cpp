@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "app/Loop.h"
+#include "app/Measure.h"
 #include "camera/Pan.h"
+#include "measure/Sample.h"
 #include "sim/Autopilot.h"
+#include "sim/Step.h"
 #include "state/State.h"
 #include "support/Fakes.h"
 #include "support/Terminal.h"
@@ -141,6 +144,59 @@ TEST_F(LoopTest, ThePanelOfTheStepThatStartsAnAutopilotPanReachesTheTerminalDuri
     EXPECT_EQ(SentAt, 17) << "ms after the page before, expected the first pan step 17 ms after it";
     const ScreenRow Expected = {{3, "   DeltaTime: "}, {15, "0.003000"}};
     EXPECT_EQ(PlayOnTerminal(Shown).Rows[4], Expected);
+}
+
+// The hop's samples as the loop tells them to whoever listens (the web page's plots): one a step,
+// in order, with each frame the steps ask for.
+TEST_F(LoopTest, EachStepIsToldOnceInOrderWithTheFrameThatFollowsIt)
+{
+    FakeSamplesWanted = true;
+    StartMeasuring("test");
+    // Nothing is told before the first frame: the start's sample waits with the steps.
+    EXPECT_TRUE(FakeSamples.empty());
+    for (int i = 0; i < 17; ++i)
+        Step(1);
+    // The 17th millisecond asks for a frame, which carries the start and all 17 steps.
+    ASSERT_EQ(FakeSamples.size(), 18u);
+    for (int i = 0; i < 3; ++i)
+        Step(1);
+    EXPECT_EQ(FakeSamples.size(), 18u);
+    TellMeasuredSteps();
+    ASSERT_EQ(FakeSamples.size(), 21u);
+    TellMeasuredSteps();
+    EXPECT_EQ(FakeSamples.size(), 21u);
+
+    for (std::size_t i = 0; i < FakeSamples.size(); ++i) {
+        ASSERT_EQ(FakeSamples[i].size(), static_cast<std::size_t>(SampleColumnCount));
+        EXPECT_NEAR(FakeSamples[i][0], 0.001 * static_cast<double>(i), 1e-12) << "sample " << i;
+    }
+    // The last is the hopper as it stands.
+    EXPECT_EQ(FakeSamples.back()[3], Hopper.Hip.Z);
+    EXPECT_EQ(FakeSamples.back()[6], Hopper.HipVelocity.Z);
+}
+
+// The web page's clock, paused, gives steps of no time: they are no samples, and what waits is
+// told at once, as no frame comes while the clock stands.
+TEST_F(LoopTest, AStepOfNoTimeIsNoSampleAndTellsWhatWaits)
+{
+    FakeSamplesWanted = true;
+    StartMeasuring("test");
+    for (int i = 0; i < 5; ++i)
+        Step(1);
+    EXPECT_TRUE(FakeSamples.empty());
+    for (int i = 0; i < 3; ++i)
+        MeasureStep(MotionOf(Hopper, FootContact), AdvanceHopper(0.0), 0.0);
+    ASSERT_EQ(FakeSamples.size(), 6u);
+    EXPECT_NEAR(FakeSamples.back()[0], 0.005, 1e-12);
+}
+
+TEST_F(LoopTest, NoSampleIsFormedWhileNobodyListens)
+{
+    StartMeasuring("test");
+    for (int i = 0; i < 40; ++i)
+        Step(1);
+    TellMeasuredSteps();
+    EXPECT_TRUE(FakeSamples.empty());
 }
 
 }  // namespace

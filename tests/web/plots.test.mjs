@@ -1,0 +1,112 @@
+// The plots and the data beside the picture: shown, they draw the hop from the program's samples
+// and follow the toy's time (paused they stand still, a step moves them one frame); their words
+// give the latest values; "Download data" saves the kept samples as CSV after the setup's lines;
+// on a phone the picture, the time controls, the push and the plots are on the screen together.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { test } from 'node:test';
+
+import { browserSession, controls, openToy, quiet, waitFor, workFolder } from './browser.mjs';
+
+const session = browserSession();
+const work = workFolder();
+
+// The page's kept samples: how many, and the toy's time of the newest.
+const kept = (page) => page.evaluate(async () => {
+  const history = await import('./history.js');
+  const n = history.length();
+  return { count: n, newest: n ? history.value(n - 1, history.column('time_s')) : null };
+});
+const plotsShot = async (page, name) => {
+  const file = join(work, `${name}.png`);
+  await page.locator('#plots').screenshot({ path: file });
+  return readFileSync(file);
+};
+
+test('shown, the plots draw the hop and follow the toy: paused they stand, a step moves them a frame', async () => {
+  const { page, faults } = await openToy(session);
+  const show = page.locator('#show-plots');
+  assert.equal(await page.locator('#plots').isVisible(), false, 'the plots are shown before they are asked for');
+  await show.click();
+  assert.equal(await show.getAttribute('aria-pressed'), 'true');
+  await waitFor(20, async () => (await page.locator('#plots canvas').count()) === 3 &&
+    /hip height [-0-9.]+ metres/.test(await page.locator('#plots-text').textContent()),
+  async () => `the plots did not draw: ${await page.locator('#plots-text').textContent()}`);
+
+  await page.locator('#pause').click();
+  await quiet(page);
+  const paused = await kept(page);
+  const pausedShot = await plotsShot(page, 'plots-paused');
+  await page.waitForTimeout(1000);
+  assert.deepEqual(await kept(page), paused, 'samples came while paused');
+  assert.ok(pausedShot.equals(await plotsShot(page, 'plots-paused-later')), 'the plots moved while paused');
+
+  await page.locator('#step').click();
+  await waitFor(10, async () => (await kept(page)).count > paused.count, async () => 'a step brought no samples');
+  const stepped = await kept(page);
+  // One frame of the toy's time, 1/60 s, as steps of a millisecond or more.
+  assert.ok(stepped.newest - paused.newest > 0.010 && stepped.newest - paused.newest < 0.025,
+    `a step moved the toy's time by ${stepped.newest - paused.newest} s`);
+  assert.ok(stepped.count - paused.count <= 17, `a step brought ${stepped.count - paused.count} samples`);
+  await waitFor(10, async () => !pausedShot.equals(await plotsShot(page, 'plots-stepped')),
+    async () => 'the plots did not move with the step');
+  const text = await page.locator('#plots-text').textContent();
+  assert.match(text, new RegExp(`to ${Number(Math.max(stepped.newest, 10).toFixed(1))} seconds`), text);
+
+  await show.click();
+  assert.equal(await page.locator('#plots').isVisible(), false, 'Hide plots left them shown');
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
+
+test('Download data saves every kept sample as CSV, after the version, the settings and the link', async () => {
+  const { page, faults } = await openToy(session, '?stiffness=300');
+  await waitFor(20, async () => (await kept(page)).newest > 1, async () => 'no second of samples');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#download').click()]);
+  assert.match(download.suggestedFilename(), /^tromplet-\d{4}-\d\d-\d\dT\d\d-\d\d-\d\d\.csv$/);
+  const file = join(work, 'data.csv');
+  await download.saveAs(file);
+  const lines = readFileSync(file, 'utf8').trimEnd().split('\n');
+  const header = lines.filter((line) => line.startsWith('#'));
+  const { measure, tuning, switches, speed } = await controls();
+  assert.equal(header[0], `# tromplet ${measure.version}`);
+  for (const entry of [...tuning, ...switches, speed]) {
+    assert.ok(header.some((line) => line.startsWith(`# ${entry.name},`)), `no line for ${entry.name}`);
+  }
+  assert.ok(header.includes('# stiffness,300'), header.join('\n'));
+  assert.match(header.at(-1), /^# link,http:\/\/127\.0\.0\.1:\d+\/\?stiffness=300$/);
+  const [columns, ...rows] = lines.slice(header.length);
+  assert.deepEqual(columns.split(','), measure.columns);
+  assert.ok(rows.length > 100, `${rows.length} rows`);
+  let last = -Infinity;
+  for (const row of rows) {
+    const values = row.split(',').map(Number);
+    assert.equal(values.length, measure.columns.length, row);
+    assert.ok(values.every(Number.isFinite), row);
+    assert.ok(values[0] > last, `time goes back or stands at ${row}`);
+    last = values[0];
+  }
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
+
+test('on a phone the picture, the time controls, the push and a plot are on the screen together', async () => {
+  const context = await session.browser.newContext({ viewport: { width: 390, height: 844 },
+    deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  const { page, faults } = await openToy(session, '', context);
+  await page.locator('#show-plots').click();
+  await waitFor(20, async () => (await page.locator('#plots canvas').count()) === 3, async () => 'no plots');
+  await page.locator('#plot-hip_z_m').scrollIntoViewIfNeeded();
+  const inView = async (locator) => {
+    const box = await locator.boundingBox();
+    return box !== null && box.y >= 0 && box.y + box.height <= 844;
+  };
+  for (const [name, locator] of [['the canvas', page.locator('#canvas')], ['Pause', page.locator('#pause')],
+    ['Step', page.locator('#step')], ['Push', page.getByRole('button', { name: 'Push', exact: true })],
+    ['the first plot', page.locator('#plot-hip_z_m canvas')]]) {
+    assert.ok(await inView(locator), `${name} is off the screen: ${JSON.stringify(await locator.boundingBox())}`);
+  }
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await context.close();
+});

@@ -1,0 +1,172 @@
+// The hop against the toy's time, beside the picture: the hip's height, its vertical speed and
+// the leg's force over the last 10 s, stance shaded, and a bar of where the energy is and where
+// it went; with the same in words for a screen reader. Drawn with uPlot, only while shown, at most
+// once a frame and only when the program has told new samples: paused, the plots stand still; a
+// step moves them one frame; slowed, they still span 10 s of the toy's time.
+import * as channel from './channel.js';
+import * as history from './history.js';
+import uPlot from './uplot/uPlot.esm.js';
+
+export const WindowSeconds = 10;
+const show = document.getElementById('show-plots');
+const box = document.getElementById('plots');
+const words = document.getElementById('plots-text');
+const Time = history.column('time_s');
+const Contact = history.column('contact');
+// Enough points for a sharp line at any width the page has.
+const MostPoints = 1200;
+
+const Plots = [
+  { column: 'hip_z_m', label: 'height (m)', colour: '#55ff55', said: 'hip height', unit: 'metres' },
+  { column: 'velocity_z_m_s', label: 'up speed (m/s)', colour: '#55ffff', said: 'vertical speed', unit: 'metres a second' },
+  { column: 'leg_force_n', label: 'leg force (N)', colour: '#ffff55', said: 'leg force', unit: 'newtons' },
+];
+const Bars = [
+  { id: 'kinetic', now: 'kinetic_j' },
+  { id: 'gravitational', now: 'gravitational_j' },
+  { id: 'elastic', now: 'elastic_j' },
+  { id: 'damper', taken: 'damper_taken_j' },
+  { id: 'push', taken: ['push_vertical_given_j', 'push_sideways_given_j'] },
+];
+
+let charts = [];
+let due = false;
+let saidAt = -Infinity;
+let drawnAt = -Infinity;
+// The window's rows: from First to the newest.
+let first = 0;
+
+// The time span the plots show: the last 10 s, or from the start until 10 s have passed.
+function span() {
+  const n = history.length();
+  const newest = n ? history.value(n - 1, Time) : 0;
+  const from = Math.max(0, newest - WindowSeconds);
+  return [from, Math.max(newest, from + WindowSeconds)];
+}
+
+// Shades the spans of the window where the foot was down.
+function shadeStance(u) {
+  const { ctx } = u;
+  const top = u.bbox.top;
+  const height = u.bbox.height;
+  const n = history.length();
+  ctx.save();
+  ctx.fillStyle = 'rgba(255, 255, 255, 0.12)';
+  let start = null;
+  for (let i = first; i <= n; i++) {
+    const down = i < n && history.value(i, Contact) > 0;
+    if (down && start === null) start = history.value(i, Time);
+    if (!down && start !== null) {
+      const end = history.value(i - 1, Time);
+      const x0 = u.valToPos(start, 'x', true);
+      const x1 = Math.max(u.valToPos(end, 'x', true), x0 + 1);
+      ctx.fillRect(x0, top, x1 - x0, height);
+      start = null;
+    }
+  }
+  ctx.restore();
+}
+
+function makeCharts() {
+  const width = box.clientWidth;
+  const axis = { stroke: '#dddddd', grid: { stroke: '#444444', width: 1 }, ticks: { stroke: '#444444', width: 1 } };
+  charts = Plots.map((plot, n) => new uPlot({
+    width,
+    height: 140,
+    legend: { show: false },
+    cursor: { show: false },
+    scales: { x: { time: false, range: () => span() } },
+    axes: [
+      { ...axis, label: n === Plots.length - 1 ? 'time (s)' : '', size: n === Plots.length - 1 ? 45 : 30 },
+      { ...axis, label: plot.label, size: 64 },
+    ],
+    series: [{}, { stroke: plot.colour, width: 1.5, points: { show: false } }],
+    hooks: { drawClear: [shadeStance] },
+  }, [[], []], document.getElementById(`plot-${plot.column}`)));
+  new ResizeObserver(() => {
+    for (const chart of charts) chart.setSize({ width: box.clientWidth, height: 140 });
+  }).observe(box);
+}
+
+// The window's rows, thinned to at most MostPoints, as uPlot's columns.
+function data(column) {
+  const n = history.length();
+  const stride = Math.max(1, Math.ceil((n - first) / MostPoints));
+  const times = [];
+  const values = [];
+  for (let i = first; i < n; i += stride) {
+    times.push(history.value(i, Time));
+    values.push(history.value(i, column));
+  }
+  if (n > first && (n - 1 - first) % stride !== 0) {
+    times.push(history.value(n - 1, Time));
+    values.push(history.value(n - 1, column));
+  }
+  return [times, values];
+}
+
+const round = (value, digits = 2) => Number(value.toFixed(digits));
+
+function drawBars() {
+  const n = history.length();
+  if (!n) return;
+  const at = (i, names) => [names].flat().reduce((sum, name) => sum + history.value(i, history.column(name)), 0);
+  const amounts = Bars.map((bar) => (bar.now ? at(n - 1, bar.now) : at(n - 1, bar.taken) - at(first, bar.taken)));
+  const most = Math.max(...amounts.map(Math.abs), 1e-9);
+  Bars.forEach((bar, i) => {
+    const row = document.getElementById(`energy-${bar.id}`);
+    row.querySelector('.bar').style.width = `${(100 * Math.abs(amounts[i])) / most}%`;
+    row.querySelector('.amount').textContent = `${round(amounts[i])} J`;
+  });
+  return amounts;
+}
+
+// The latest values and the window's range, in words; rewritten at most once a second, and at
+// once when the plots move while the toy stands (a step).
+function describe(amounts, now) {
+  const n = history.length();
+  if (!n) return;
+  const [from, to] = span();
+  const parts = Plots.map((plot) => {
+    const c = history.column(plot.column);
+    let low = Infinity;
+    let high = -Infinity;
+    for (let i = first; i < n; i++) {
+      low = Math.min(low, history.value(i, c));
+      high = Math.max(high, history.value(i, c));
+    }
+    return `${plot.said} ${round(history.value(n - 1, c))} ${plot.unit} (from ${round(low)} to ${round(high)})`;
+  });
+  const [kinetic, gravitational, elastic, damper, push] = amounts.map((a) => round(a));
+  words.textContent = `From ${round(from, 1)} to ${round(to, 1)} seconds of the toy's time: ` +
+    `${parts.join('; ')}. Energy: kinetic ${kinetic}, gravitational ${gravitational}, elastic ` +
+    `${elastic} joules; over these seconds the damper took ${damper} and the push gave ${push} joules.`;
+  saidAt = now;
+}
+
+function draw(now) {
+  due = false;
+  if (box.hidden) return;
+  if (!charts.length) makeCharts();
+  first = history.firstFrom(span()[0]);
+  Plots.forEach((plot, n) => charts[n].setData(data(history.column(plot.column))));
+  const amounts = drawBars();
+  if (amounts && (now - saidAt >= 1000 || now - drawnAt >= 500)) describe(amounts, now);
+  drawnAt = now;
+}
+
+history.onSamples(() => {
+  if (due || box.hidden) return;
+  due = true;
+  requestAnimationFrame(draw);
+});
+
+show.addEventListener('click', () => {
+  box.hidden = !box.hidden;
+  show.setAttribute('aria-pressed', String(!box.hidden));
+  show.textContent = box.hidden ? 'Show plots' : 'Hide plots';
+  saidAt = -Infinity;
+  if (!box.hidden) requestAnimationFrame(draw);
+});
+
+channel.on('start', () => { show.disabled = false; });
