@@ -1,7 +1,7 @@
 // The hop against the toy's time, beside the picture: the hip's height, its vertical speed and
 // the leg's force over the last 10 s, stance shaded, and a bar of where the energy is and where
 // it went; with the same in words for a screen reader. Drawn with uPlot, only while shown, at most
-// once a frame and only when the program has told new samples: paused, the plots stand still; a
+// every other frame and only when the program has told new samples: paused, the plots stand still; a
 // step moves them one frame; slowed, they still span 10 s of the toy's time.
 import * as channel from './channel.js';
 import * as history from './history.js';
@@ -13,8 +13,8 @@ const box = document.getElementById('plots');
 const words = document.getElementById('plots-text');
 const Time = history.column('time_s');
 const Contact = history.column('contact');
-// Enough points for a sharp line at any width the page has.
-const MostPoints = 1200;
+// Points a line is drawn through: two a pixel of the plot's width is as sharp as it gets.
+const pointsFor = () => 2 * Math.max(100, box.clientWidth);
 
 const Plots = [
   { column: 'hip_z_m', label: 'height (m)', colour: '#55ff55', said: 'hip height', unit: 'metres' },
@@ -44,30 +44,52 @@ function span() {
   return [from, Math.max(newest, from + WindowSeconds)];
 }
 
-// Shades the spans of the window where the foot was down.
-function shadeStance(u) {
-  const { ctx } = u;
-  const top = u.bbox.top;
-  const height = u.bbox.height;
+// The spans of the window where the foot was down, as [from, to] in the toy's time: found once a
+// drawing, shaded on each plot.
+let stance = [];
+function findStance() {
+  stance = [];
   const n = history.length();
-  ctx.save();
-  ctx.fillStyle = 'rgba(255, 255, 255, 0.12)';
   let start = null;
   for (let i = first; i <= n; i++) {
     const down = i < n && history.value(i, Contact) > 0;
     if (down && start === null) start = history.value(i, Time);
     if (!down && start !== null) {
-      const end = history.value(i - 1, Time);
-      const x0 = u.valToPos(start, 'x', true);
-      const x1 = Math.max(u.valToPos(end, 'x', true), x0 + 1);
-      ctx.fillRect(x0, top, x1 - x0, height);
+      stance.push([start, history.value(i - 1, Time)]);
       start = null;
     }
+  }
+}
+
+function shadeStance(u) {
+  const { ctx } = u;
+  ctx.save();
+  ctx.fillStyle = 'rgba(255, 255, 255, 0.12)';
+  for (const [from, to] of stance) {
+    const x0 = u.valToPos(from, 'x', true);
+    const x1 = Math.max(u.valToPos(to, 'x', true), x0 + 1);
+    ctx.fillRect(x0, u.bbox.top, x1 - x0, u.bbox.height);
   }
   ctx.restore();
 }
 
+// uPlot draws on 2D canvases of its own. Left to the browser, they are drawn by the graphics
+// process, where a software renderer (a machine without a GPU) spends more on them than the toy's
+// own frame; asked for a canvas read back often, the browser draws them on the main processor and
+// only composites the result. The option is given while uPlot makes its canvases, and only then.
 function makeCharts() {
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (type, options) {
+    return getContext.call(this, type, type === '2d' ? { ...options, willReadFrequently: true } : options);
+  };
+  try {
+    makeUPlots();
+  } finally {
+    HTMLCanvasElement.prototype.getContext = getContext;
+  }
+}
+
+function makeUPlots() {
   const width = box.clientWidth;
   const axis = { stroke: '#dddddd', grid: { stroke: '#444444', width: 1 }, ticks: { stroke: '#444444', width: 1 } };
   charts = Plots.map((plot, n) => new uPlot({
@@ -88,10 +110,10 @@ function makeCharts() {
   }).observe(box);
 }
 
-// The window's rows, thinned to at most MostPoints, as uPlot's columns.
+// The window's rows, thinned to a few a pixel, as uPlot's columns.
 function data(column) {
   const n = history.length();
-  const stride = Math.max(1, Math.ceil((n - first) / MostPoints));
+  const stride = Math.max(1, Math.ceil((n - first) / pointsFor()));
   const times = [];
   const values = [];
   for (let i = first; i < n; i += stride) {
@@ -149,16 +171,19 @@ function draw(now) {
   if (box.hidden) return;
   if (!charts.length) makeCharts();
   first = history.firstFrom(span()[0]);
+  findStance();
   Plots.forEach((plot, n) => charts[n].setData(data(history.column(plot.column))));
   const amounts = drawBars();
   if (amounts && (now - saidAt >= 1000 || now - drawnAt >= 500)) describe(amounts, now);
   drawnAt = now;
 }
 
+// Drawn every other frame of the browser's at most: 30 a second keep the lines smooth, and leave
+// the frames between to the toy.
 history.onSamples(() => {
   if (due || box.hidden) return;
   due = true;
-  requestAnimationFrame(draw);
+  requestAnimationFrame(() => requestAnimationFrame(draw));
 });
 
 show.addEventListener('click', () => {
