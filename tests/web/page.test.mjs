@@ -96,8 +96,9 @@ test('keys change the panel without a click first: K, m, t and i', async () => {
   for (let i = 0; i < 15; i++) await page.keyboard.press('m');
   await valueIs('mass', '0.100000');
 
-  // t takes the picture off the floor and puts it back; the canvas shows it.
-  await page.waitForTimeout(1500);
+  // t takes the picture off the floor and puts it back; the canvas shows it. First the program
+  // draws what the keys above changed.
+  await pages(page, 2);
   const withPicture = await canvasShot(page, join(work, 'keys-picture.png'));
   await page.keyboard.press('t');
   await valueIs('textures', '0');
@@ -233,9 +234,8 @@ test('a page hidden for five seconds does not integrate its absence in one step'
 
 test('at rest the canvas shows what the desktop window shows', async () => {
   const desktop = await desktopScreenshot(join(work, 'desktop-5s.png'), 5);
+  // The page starts when it starts, however busy the machine: the hopper is compared once at rest.
   const { page } = await openToy(session);
-  // On a busy machine the page may take seconds to start: the hopper is compared once at rest.
-  await page.waitForTimeout(3000);
   const web = await atRest(page, join(work, 'web-5s'));
   const diff = join(work, 'difference-5s.png');
   const differing = differingPixels(desktop, web, 6, diff);
