@@ -6,6 +6,7 @@
 
 #include "platform/Console.h"
 #include "state/State.h"
+#include "ui/Settings.h"
 
 namespace {
 
@@ -52,23 +53,6 @@ const char *Label(const std::string &Text)
     return Labels.emplace_back(Text).c_str();
 }
 
-const int *IntOf(const int &Variable)
-{
-    return &Variable;
-}
-const int *IntOf(const double &)
-{
-    return nullptr;
-}
-const double *DoubleOf(const int &)
-{
-    return nullptr;
-}
-const double *DoubleOf(const double &Variable)
-{
-    return &Variable;
-}
-
 const PanelRow Title = {TitleColour, "Tromplet", nullptr, nullptr};
 const PanelRow EmptyRow = {0, nullptr, nullptr, nullptr};
 
@@ -92,10 +76,12 @@ const std::vector<PanelRow> &FullRows()
             List.push_back({LabelColour, Label("   " + Text + ": "), Int, Double});
         };
 #define HEADING(Text) List.push_back({HeadingColour, Text, nullptr, nullptr});
-#define READOUT(Variable, Row) Value(Row, IntOf(Variable), DoubleOf(Variable));
+#define READOUT(Variable, Row)                                                                     \
+    Value(Row, Controls::AddressIf<const int>(Variable),                                           \
+          Controls::AddressIf<const double>(Variable));
 #define TUNING(Raise, Lower, Type, Variable, Step, Lowest, Highest, Name, What, Detail, Row)       \
-    Value(std::string(Row) + " (" + (Raise) + "/" + (Lower) + ")", IntOf(Variable),                \
-          DoubleOf(Variable));
+    Value(std::string(Row) + " (" + (Raise) + "/" + (Lower) + ")",                                 \
+          Controls::AddressIf<const int>(Variable), Controls::AddressIf<const double>(Variable));
 #define SWITCH(Key, Variable, Name, What, Row)                                                     \
     if (&(Variable) != &DisplayInfoOn)                                                             \
         Value(std::string(Row) + " (" + (Key) + ")", &(Variable), nullptr);

@@ -40,24 +40,6 @@ std::string OptionNote(std::optional<double> Lowest, std::optional<double> Highe
     return Note;
 }
 
-template <typename T>
-int *IntOf(T &Variable)
-{
-    if constexpr (std::is_same_v<T, int>)
-        return &Variable;
-    else
-        return nullptr;
-}
-
-template <typename T>
-double *DoubleOf(T &Variable)
-{
-    if constexpr (std::is_same_v<T, double>)
-        return &Variable;
-    else
-        return nullptr;
-}
-
 // "1=1 0.5=1/2" as its pairs.
 std::vector<SpeedChoice> Choices(const char *Text)
 {
@@ -94,8 +76,8 @@ const std::vector<TuningEntry> &Tuning()
      Row,                                                                                          \
      LimitNote(Step, std::optional<double>(Lowest), std::optional<double>(Highest)),               \
      OptionNote(std::optional<double>(Lowest), std::optional<double>(Highest)),                    \
-     IntOf(Variable),                                                                              \
-     DoubleOf(Variable),                                                                           \
+     AddressIf<int>(Variable),                                                                     \
+     AddressIf<double>(Variable),                                                                  \
      static_cast<double>(Step),                                                                    \
      std::optional<double>(Lowest),                                                                \
      std::optional<double>(Highest)},

@@ -6,9 +6,21 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Controls {
+
+// Variable's address when it is of type Wanted, otherwise none: an entry of the list names an int
+// or a double, and its readers keep one pointer of each kind, one of them set.
+template <typename Wanted, typename T>
+Wanted *AddressIf(T &Variable)
+{
+    if constexpr (std::is_same_v<std::remove_const_t<T>, std::remove_const_t<Wanted>>)
+        return &Variable;
+    else
+        return nullptr;
+}
 
 struct TuningEntry {
     char Raise;
