@@ -16,6 +16,9 @@ const shot = (page, name) => canvasShot(page, join(work, `${name}.png`)).then((f
 test('paused, a swing stands still; a step moves it one frame; resumed, no step jumps the pause', async () => {
   const { page, faults } = await openToy(session);
   const rest = { file: await atRest(page, join(work, 'pause-rest')) };
+  // At a tenth of real time the swing lasts 30 s, long enough to be paused in its middle however
+  // late a busy machine shows it; a step is still 1/60 s of the toy's time.
+  await page.locator('#speed').selectOption('0.1');
   await page.getByRole('button', { name: 'Swing left' }).click();
   const swinging = await watchCanvas(page, join(work, 'swing-start'), 10, (shots) => moved(rest, shots.at(-1)));
   assert.ok(moved(rest, swinging.at(-1)), 'the swing did not start');
@@ -34,6 +37,7 @@ test('paused, a swing stands still; a step moves it one frame; resumed, no step 
   assert.ok(moved(paused, stepped), 'a step did not move the swing');
   await page.waitForTimeout(1000);
   assert.ok(!moved(stepped, await shot(page, 'stepped-later')), 'after a step the toy did not stand again');
+  await page.locator('#speed').selectOption('1');
 
   // The swing ends, and then a pause at rest: the steps after it are as short as ever.
   await page.locator('#pause').click();
