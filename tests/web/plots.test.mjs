@@ -44,6 +44,8 @@ test('shown, the plots draw the hop and follow the toy: paused they stand, a ste
 
   await page.locator('#step').click();
   await waitFor(10, async () => (await kept(page)).count > paused.count, async () => 'a step brought no samples');
+  // The step's samples may come in more than one telling: it is whole once the toy stands again.
+  await quiet(page);
   const stepped = await kept(page);
   // One frame of the toy's time, 1/60 s, as steps of a millisecond or more.
   assert.ok(stepped.newest - paused.newest > 0.010 && stepped.newest - paused.newest < 0.025,
