@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/Measure.h"
+#include "app/Replay.h"
 #include "app/Setup.h"
 #include "camera/Pan.h"
 #include "platform/Clock.h"
@@ -28,6 +29,9 @@ void MoveHopper()
     DeltaTime = static_cast<std::uint32_t>(CurrentTime - PreviousTime) * 0.001;
     TimeSinceDisplayRefresh += DeltaTime;
     TimeSinceLastInteraction += DeltaTime;
+    // The toy's time runs on from the present, whatever frame of the past was shown.
+    if (DeltaTime > 0.0)
+        BackToPresent();
 
     // The autopilot decides here, before the hopper moves. A pan it starts takes over from the
     // next idle call; this step still runs to its end.

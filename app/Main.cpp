@@ -12,6 +12,7 @@
 #include "app/Loop.h"
 #include "app/Measure.h"
 #include "app/Options.h"
+#include "app/Replay.h"
 #include "app/Setup.h"
 #include "platform/Clock.h"
 #include "platform/ExitStatus.h"
@@ -33,6 +34,13 @@ void KeyboardAndTell(unsigned char Key, int X, int Y)
 {
     Keyboard(Key, X, Y);
     TellSetupChanges(Key);
+}
+
+// The display callback: a frame, kept to look back at.
+void DrawFrame()
+{
+    Display();
+    KeepDrawnFrame();
 }
 
 }  // namespace
@@ -93,7 +101,7 @@ int main(int argc, char **argv)
     HoldTimeCounter = 0;
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
-    glutDisplayFunc(Display);
+    glutDisplayFunc(DrawFrame);
     glutReshapeFunc(Reshape);
     glutMouseFunc(Mouse);
     glutMotionFunc(MouseMotion);

@@ -81,3 +81,19 @@ void TellMeasuredSteps()
     TellSamples(&Waiting[0][0], WaitingCount, SampleColumnCount);
     WaitingCount = 0;
 }
+
+double MeasuredTime()
+{
+    return Time;
+}
+
+const AccountStruct &MeasuredAccount()
+{
+    return Account;
+}
+
+void MeasureFrom(double From, const AccountStruct &Then)
+{
+    Time = From;
+    Account = Then;
+}

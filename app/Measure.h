@@ -19,3 +19,9 @@ void MeasureStep(const MotionStruct &Before, const StepTraceStruct &Trace, doubl
 // Tells the samples of the steps since the last telling (platform/Notices.h): called with each
 // frame the steps ask for.
 void TellMeasuredSteps();
+
+// The toy's time since the start (the sum of the steps) and the account, as they stand now.
+double MeasuredTime();
+const AccountStruct &MeasuredAccount();
+// Goes on from a moment kept before: its time and its account.
+void MeasureFrom(double From, const AccountStruct &Then);

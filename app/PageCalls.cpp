@@ -1,5 +1,6 @@
 // The web page's calls that reach the program above its platform (declared with every other call
 // and notice of the page's in platform/web/WebPage.h). Built into the web edition only.
+#include "app/Replay.h"
 #include "app/Setup.h"
 #include "platform/Clock.h"
 #include "ui/Settings.h"
@@ -11,4 +12,14 @@ extern "C" void WebClockSpeed(double Speed)
         return;
     SetClockSpeed(Speed);
     TellSetupChanges();
+}
+
+extern "C" void WebReplayShow(int Back)
+{
+    ShowFrameBack(Back);
+}
+
+extern "C" void WebReplayContinue()
+{
+    ContinueFromShown();
 }

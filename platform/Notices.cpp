@@ -18,3 +18,17 @@ bool SamplesWanted()
 void TellSamples(const double *, int, int)
 {
 }
+
+// Nothing on the desktop looks back: its frames are not kept.
+bool ReplayWanted()
+{
+    return false;
+}
+
+void TellReplay(double, int, int)
+{
+}
+
+void TellContinued(double)
+{
+}

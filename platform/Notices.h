@@ -16,3 +16,11 @@ bool SamplesWanted();
 // Count samples of the hop, each Columns numbers in the order of measure/Sample.h's columns, one
 // for each simulation step since the last telling, oldest first.
 void TellSamples(const double *Values, int Count, int Columns);
+
+// Whether anyone can look back at the frames drawn (the web page, paused): only then are they kept.
+bool ReplayWanted();
+// The frame Back frames before the newest is shown, of Kept that can be; Time is its toy time in
+// seconds.
+void TellReplay(double Time, int Back, int Kept);
+// The toy goes on from the frame of toy time Time shown before: what was measured after it is gone.
+void TellContinued(double Time);

@@ -10,6 +10,10 @@
 //   refused(message)      a setting of the address that the program left out, and why
 //   samples(values, count, columns)  the hop's samples since the last, one a step: a
 //                         Float64Array of count rows of columns numbers (Controls.measure.columns)
+//   replay(time, back, kept)  the frame back frames before the newest is shown, of kept that
+//                         can be; time is its toy time in seconds
+//   continued(time)       the toy goes on from the frame of toy time time: what was measured
+//                         after it is gone
 //   character(key)        a character reached the program's keyboard, from a key or a button
 //   start()               the program takes calls; exit() it has ended and takes none
 const listeners = new Map();
@@ -36,6 +40,11 @@ export function pause(paused) { program?._WebClockPause(paused ? 1 : 0); }
 export function step(milliseconds) { program?._WebClockStep(milliseconds); }
 export function setSpeed(speed) { program?._WebClockSpeed(speed); }
 
+// Looking back while paused: shows the frame Back frames before the newest (0 the present), and
+// goes on from the frame shown.
+export function replayShow(back) { program?._WebReplayShow(back); }
+export function replayContinue() { program?._WebReplayContinue(); }
+
 // Starts the program on Canvas with Words as its command line. InstantiateWasm fetches and
 // compiles its WebAssembly (as the runtime's hook of that name); Fail(message) hears why the
 // program's script could not be loaded.
@@ -52,6 +61,8 @@ export function start({ canvas, words, instantiateWasm, fail }) {
     onSetup: (query) => tell('setup', query),
     onRefused: (message) => tell('refused', message),
     onSamples: (values, count, columns) => tell('samples', values, count, columns),
+    onReplay: (time, back, kept) => tell('replay', time, back, kept),
+    onContinued: (time) => tell('continued', time),
     onCharacter: (key) => tell('character', key),
     onRuntimeInitialized: () => {
       program = settings;

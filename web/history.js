@@ -69,4 +69,13 @@ export function csv(header) {
   return lines.join('\n') + '\n';
 }
 
+// Lets go of every row after Time: the toy went back to that moment and goes on from there.
+export function dropAfter(time) {
+  let keep = firstFrom(time);
+  while (keep < count && value(keep, Time) <= time) keep++;
+  count = keep;
+  for (const listener of listeners) listener();
+}
+
 channel.on('samples', add);
+channel.on('continued', (time) => dropAfter(time));

@@ -7,6 +7,7 @@ import { Screen } from './panel.js';
 import './buttons.js';
 import './announce.js';
 import './time.js';
+import './replay.js';
 import './plots.js';
 import './data.js';
 import * as share from './share.js';

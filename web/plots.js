@@ -5,6 +5,7 @@
 // step moves them one frame; slowed, they still span 10 s of the toy's time.
 import * as channel from './channel.js';
 import * as history from './history.js';
+import * as time from './time.js';
 import uPlot from './uplot/uPlot.esm.js';
 
 export const WindowSeconds = 10;
@@ -35,6 +36,8 @@ let saidAt = -Infinity;
 let drawnAt = -Infinity;
 // The window's rows: from First to the newest.
 let first = 0;
+// The moment looked back at (replay.js), marked on each plot; null at the present.
+let marked = null;
 
 // The time span the plots show: the last 10 s, or from the start until 10 s have passed.
 function span() {
@@ -73,6 +76,20 @@ function shadeStance(u) {
   ctx.restore();
 }
 
+function drawMark(u) {
+  if (marked === null) return;
+  const { ctx } = u;
+  const x = Math.round(u.valToPos(marked, 'x', true));
+  ctx.save();
+  ctx.strokeStyle = '#ff55ff';
+  ctx.lineWidth = 2;
+  ctx.beginPath();
+  ctx.moveTo(x, u.bbox.top);
+  ctx.lineTo(x, u.bbox.top + u.bbox.height);
+  ctx.stroke();
+  ctx.restore();
+}
+
 // uPlot draws on 2D canvases of its own. Left to the browser, they are drawn by the graphics
 // process, where a software renderer (a machine without a GPU) spends more on them than the toy's
 // own frame; asked for a canvas read back often, the browser draws them on the main processor and
@@ -103,7 +120,7 @@ function makeUPlots() {
       { ...axis, label: plot.label, size: 64 },
     ],
     series: [{}, { stroke: plot.colour, width: 1.5, points: { show: false } }],
-    hooks: { drawClear: [shadeStance] },
+    hooks: { drawClear: [shadeStance], draw: [drawMark] },
   }, [[], []], document.getElementById(`plot-${plot.column}`)));
   new ResizeObserver(() => {
     for (const chart of charts) chart.setSize({ width: box.clientWidth, height: 140 });
@@ -160,9 +177,10 @@ function describe(amounts, now) {
     return `${plot.said} ${round(history.value(n - 1, c))} ${plot.unit} (from ${round(low)} to ${round(high)})`;
   });
   const [kinetic, gravitational, elastic, damper, push] = amounts.map((a) => round(a));
+  const looking = marked === null ? '' : ` Looking back at ${round(marked)} seconds.`;
   words.textContent = `From ${round(from, 1)} to ${round(to, 1)} seconds of the toy's time: ` +
     `${parts.join('; ')}. Energy: kinetic ${kinetic}, gravitational ${gravitational}, elastic ` +
-    `${elastic} joules; over these seconds the damper took ${damper} and the push gave ${push} joules.`;
+    `${elastic} joules; over these seconds the damper took ${damper} and the push gave ${push} joules.${looking}`;
   saidAt = now;
 }
 
@@ -185,6 +203,16 @@ history.onSamples(() => {
   due = true;
   requestAnimationFrame(() => requestAnimationFrame(draw));
 });
+
+// The mark moves with the slider, and goes at the present.
+function mark(at) {
+  marked = at;
+  saidAt = -Infinity;
+  if (!box.hidden && charts.length) draw(performance.now());
+}
+channel.on('replay', (at, back) => mark(back === 0 ? null : at));
+channel.on('continued', () => mark(null));
+time.onPause((paused) => { if (!paused) mark(null); });
 
 show.addEventListener('click', () => {
   box.hidden = !box.hidden;

@@ -11,26 +11,34 @@ const pauseButton = document.getElementById('pause');
 const stepButton = document.getElementById('step');
 const speed = document.getElementById('speed');
 let paused = false;
+const listeners = [];
+
+// Listener(paused, stepped) hears each pause, resume and step.
+export function onPause(listener) { listeners.push(listener); }
 
 // The speeds of the program's list, the first the one it starts at.
 Controls.speed.choices.forEach((choice, n) => {
   speed.add(new Option(choice.label, choice.value, n === 0, n === 0));
 });
 
-function showPaused(value) {
+function showPaused(value, stepped = false) {
   paused = value;
   pauseButton.setAttribute('aria-pressed', String(paused));
   pauseButton.textContent = paused ? 'Resume' : 'Pause';
+  for (const listener of listeners) listener(paused, stepped);
 }
-pauseButton.addEventListener('click', () => {
+
+// Pauses the toy or lets it run again.
+export function setPaused(value) {
   if (!channel.running()) return;
-  channel.pause(!paused);
-  showPaused(!paused);
-});
+  channel.pause(value);
+  showPaused(value);
+}
+pauseButton.addEventListener('click', () => setPaused(!paused));
 stepButton.addEventListener('click', () => {
   if (!channel.running()) return;
   channel.step(FrameMilliseconds);
-  showPaused(true);
+  showPaused(true, true);
 });
 speed.addEventListener('change', () => channel.setSpeed(Number(speed.value)));
 
@@ -47,4 +55,5 @@ channel.on('start', () => {
 });
 channel.on('exit', () => {
   for (const control of [pauseButton, stepButton, speed]) control.disabled = true;
+  for (const listener of listeners) listener(false, false);
 });

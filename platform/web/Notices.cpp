@@ -21,3 +21,18 @@ void TellSamples(const double *Values, int Count, int Columns)
 {
     WebNoticeSamples(Values, Count, Columns);
 }
+
+bool ReplayWanted()
+{
+    return true;
+}
+
+void TellReplay(double Time, int Back, int Kept)
+{
+    WebNoticeReplay(Time, Back, Kept);
+}
+
+void TellContinued(double Time)
+{
+    WebNoticeContinued(Time);
+}

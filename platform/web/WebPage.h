@@ -9,11 +9,16 @@
 //   onRefused(message), from WebPageRefused: a setting of the address left out, and why
 //   onSamples(values, count, columns), from WebNoticeSamples: the hop's samples since the last
 //     telling, one a step, each columns numbers in the order of measure/Sample.h's columns
+//   onReplay(time, back, kept), from WebNoticeReplay: the frame back frames before the newest is
+//     shown, of kept that can be; time is its toy time in seconds
+//   onContinued(time), from WebNoticeContinued: the toy goes on from the frame of toy time time,
+//     and what was measured after it is gone
 //   onCharacter(key), from WebToolkit.js: a character reached the program's keyboard
 //   onExit(), from the runtime: the program ended
 //
 // The page calls the program through the module:
-//   _WebPageVisibilityChanged, _WebClockPause, _WebClockStep, _WebClockSpeed (below)
+//   _WebPageVisibilityChanged, _WebClockPause, _WebClockStep, _WebClockSpeed,
+//   _WebReplayShow, _WebReplayContinue (below)
 //   typeCharacter(key), pressAt(x, y), releaseAt(x, y)   the keyboard and the left button at a
 //                          pixel of the window, as the person's own keys and pointer
 //                          (WebToolkit.js)
@@ -26,6 +31,8 @@ void WebNoticeSetting(const char *Name, double Value);
 void WebNoticeSetup(const char *Query);
 void WebPageRefused(const char *Message);
 void WebNoticeSamples(const double *Values, int Count, int Columns);
+void WebNoticeReplay(double Time, int Back, int Kept);
+void WebNoticeContinued(double Time);
 // Has the page call WebPageVisibilityChanged now, and again whenever the page is hidden or shown.
 void WebPageWatchVisibility();
 
@@ -37,4 +44,8 @@ void WebPageVisibilityChanged(int Hidden);
 void WebClockPause(int Paused);
 void WebClockStep(double Milliseconds);
 void WebClockSpeed(double Speed);
+// Looking back while paused (app/PageCalls.cpp): shows the frame Back frames before the newest
+// (0 the present); and goes on from the frame shown, letting go of what came after it.
+void WebReplayShow(int Back);
+void WebReplayContinue();
 }

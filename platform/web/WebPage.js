@@ -27,6 +27,14 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  WebNoticeReplay: function(time, back, kept) {
+    if (Module['onReplay']) Module['onReplay'](time, back, kept);
+  },
+
+  WebNoticeContinued: function(time) {
+    if (Module['onContinued']) Module['onContinued'](time);
+  },
+
   WebPageWatchVisibility__deps: ['WebPageVisibilityChanged'],
   WebPageWatchVisibility: function() {
     function tell() { _WebPageVisibilityChanged(document.hidden ? 1 : 0); }

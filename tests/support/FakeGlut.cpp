@@ -1,6 +1,7 @@
 #include <GL/glut.h>
 
 #include "app/Loop.h"
+#include "app/Replay.h"
 #include "state/State.h"
 #include "support/Fakes.h"
 
@@ -27,4 +28,6 @@ void ResetAll()
     FakeRedisplayCount = 0;
     FakeSamplesWanted = false;
     FakeSamples.clear();
+    FakeReplayWanted = false;
+    ForgetFrames();
 }

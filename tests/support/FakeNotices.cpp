@@ -32,3 +32,24 @@ void TellSamples(const double *Values, int Count, int Columns)
     for (int i = 0; i < Count; ++i)
         FakeSamples.emplace_back(Values + i * Columns, Values + (i + 1) * Columns);
 }
+
+bool FakeReplayWanted;
+
+bool ReplayWanted()
+{
+    return FakeReplayWanted;
+}
+
+void TellReplay(double Time, int Back, int Kept)
+{
+    char Text[96];
+    std::snprintf(Text, sizeof Text, "replay %g %d %d", Time, Back, Kept);
+    FakeNotices.push_back(Text);
+}
+
+void TellContinued(double Time)
+{
+    char Text[64];
+    std::snprintf(Text, sizeof Text, "continued %g", Time);
+    FakeNotices.push_back(Text);
+}

@@ -22,5 +22,8 @@ extern std::vector<std::string> FakeNotices;
 extern bool FakeSamplesWanted;
 extern std::vector<std::vector<double>> FakeSamples;
 
+// Whether the program is told that someone can look back at its frames.
+extern bool FakeReplayWanted;
+
 // Puts the program state to its start values and the stand-ins to a fresh start.
 void ResetAll();

@@ -124,7 +124,7 @@ export async function recordNotices(page) {
   await page.evaluate(async () => {
     window.notices = [];
     const channel = await import('./channel.js');
-    for (const type of ['panel', 'setting', 'setup', 'character']) {
+    for (const type of ['panel', 'setting', 'setup', 'character', 'replay', 'continued']) {
       channel.on(type, (...values) => {
         window.notices.push({ type, at: performance.now(), values: type === 'panel' ? [] : values });
       });

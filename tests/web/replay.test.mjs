@@ -1,0 +1,76 @@
+// Looking back while paused: the slider, by its keys, shows the frames before as they were drawn
+// and the plots mark the moment; at its end the picture is the present's again; "Continue from
+// here" runs the toy on from the frame shown, and the samples after that frame are let go.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { test } from 'node:test';
+
+import { browserSession, canvasShot, moved, openToy, pages, quiet, recordNotices, waitFor,
+  watchCanvas, windowPoint, workFolder } from './browser.mjs';
+
+const session = browserSession();
+const work = workFolder();
+
+// The last notice of the kind the program sent about looking back.
+const lastNotice = (page, type) => page.evaluate(
+  (type) => window.notices.filter((n) => n.type === type).at(-1)?.values ?? null, type);
+const waitForBack = async (page, back) => {
+  await waitFor(10, async () => (await lastNotice(page, 'replay'))?.[1] === back,
+    async () => `the program did not show the frame ${back} back: ${JSON.stringify(await lastNotice(page, 'replay'))}`);
+  return lastNotice(page, 'replay');
+};
+const lookBack = async (page, frames) => {
+  for (let i = 0; i < frames; i++) await page.keyboard.press('ArrowLeft');
+  return waitForBack(page, frames);
+};
+
+test('paused, the slider shows the frames before and the toy goes on from the one shown', async () => {
+  const { page, faults } = await openToy(session);
+  await recordNotices(page);
+  await page.locator('#show-plots').click();
+  // A press held in the middle pushes the hopper, so that the frames before differ from the present.
+  const [x, y] = await windowPoint(page, 400, 300);
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await pages(page, 40);
+  await page.mouse.up();
+  await pages(page, 10);
+  await page.locator('#pause').click();
+  await quiet(page);
+  const present = { file: await canvasShot(page, join(work, 'present.png')) };
+
+  const slider = page.locator('#replay');
+  assert.equal(await slider.isDisabled(), false, 'the slider is off while paused');
+  const [, , kept] = await waitForBack(page, 0);
+  assert.ok(kept > 20, `only ${kept} frames to look back at`);
+  await slider.focus();
+  await lookBack(page, 20);
+  const back = await watchCanvas(page, join(work, 'back'), 10, (shots) => moved(present, shots.at(-1)));
+  assert.ok(moved(present, back.at(-1)), 'the picture did not go back');
+  assert.match(await slider.getAttribute('aria-valuetext'), /^20 frames back, \d+\.\d\d s$/);
+  await waitFor(10, async () => /Looking back at [0-9.]+ seconds/.test(await page.locator('#plots-text').textContent()),
+    async () => `the plots' words do not say the moment: ${await page.locator('#plots-text').textContent()}`);
+
+  await page.keyboard.press('End');
+  await waitForBack(page, 0);
+  const again = await watchCanvas(page, join(work, 'again'), 10, (shots) => !moved(present, shots.at(-1)));
+  assert.ok(!moved(present, again.at(-1)), 'at the slider\'s end the picture is not the present\'s');
+
+  const [then] = await lookBack(page, 20);
+  await page.locator('#continue').click();
+  await waitFor(10, async () => (await lastNotice(page, 'continued')) !== null, async () => 'the toy did not go on');
+  assert.deepEqual(await lastNotice(page, 'continued'), [then]);
+  assert.equal(await page.locator('#pause').getAttribute('aria-pressed'), 'false', 'the toy stays paused');
+  assert.equal(await slider.isDisabled(), true, 'the slider stays on while the toy runs');
+  await pages(page, 20);
+  // The samples of the frames let go are gone: the toy's time only goes forward from there.
+  const times = await page.evaluate(async () => {
+    const history = await import('./history.js');
+    return Array.from({ length: history.length() }, (_, i) => history.value(i, history.column('time_s')));
+  });
+  const stands = times.findIndex((t, i) => i > 0 && t <= times[i - 1]);
+  assert.equal(stands, -1, `the toy's time goes back at ${times[stands - 1]} to ${times[stands]}`);
+  assert.ok(times.at(-1) > then, `no samples after ${then} s`);
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
