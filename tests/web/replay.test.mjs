@@ -19,9 +19,10 @@ const waitForBack = async (page, back) => {
     async () => `the program did not show the frame ${back} back: ${JSON.stringify(await lastNotice(page, 'replay'))}`);
   return lastNotice(page, 'replay');
 };
-const lookBack = async (page, frames) => {
+// Presses the left arrow Frames times on the focused slider; returns the program's last notice.
+const lookBack = async (page, frames, from = 0) => {
   for (let i = 0; i < frames; i++) await page.keyboard.press('ArrowLeft');
-  return waitForBack(page, frames);
+  return waitForBack(page, from + frames);
 };
 
 test('paused, the slider shows the frames before and the toy goes on from the one shown', async () => {
@@ -71,6 +72,46 @@ test('paused, the slider shows the frames before and the toy goes on from the on
   const stands = times.findIndex((t, i) => i > 0 && t <= times[i - 1]);
   assert.equal(stands, -1, `the toy's time goes back at ${times[stands - 1]} to ${times[stands]}`);
   assert.ok(times.at(-1) > then, `no samples after ${then} s`);
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
+
+// Stepped frame by frame, each frame's picture is kept with the toy's time the program gives its
+// newest frame; looked back at, each frame shows the picture kept at its time.
+test('a frame looked back at is the picture drawn at that moment', async () => {
+  const { page, faults } = await openToy(session);
+  await recordNotices(page);
+  const newestFrame = async () => {
+    await page.evaluate(async () => (await import('./channel.js')).replayShow(0));
+    return (await waitForBack(page, 0))[0];
+  };
+  const [x, y] = await windowPoint(page, 400, 300);
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await pages(page, 40);
+  await page.mouse.up();
+  await page.locator('#pause').click();
+  await quiet(page);
+  const drawn = new Map([[await newestFrame(), { file: await canvasShot(page, join(work, 'drawn-0.png')) }]]);
+  for (let n = 1; n <= 8; n++) {
+    await page.locator('#step').click();
+    const settling = await watchCanvas(page, join(work, `drawn-${n}`), 10,
+      (shots) => shots.length > 1 && !moved(shots.at(-2), shots.at(-1)));
+    drawn.set(await newestFrame(), settling.at(-1));
+  }
+  assert.ok(drawn.size >= 6, `8 steps drew only ${drawn.size - 1} frames`);
+
+  await page.locator('#replay').focus();
+  let matched = 0;
+  for (let back = 1; back <= 4; back++) {
+    const [time] = await lookBack(page, 1, back - 1);
+    const expected = drawn.get(time);
+    if (!expected) continue;
+    const shown = await watchCanvas(page, join(work, `shown-${back}`), 10, (shots) => !moved(expected, shots.at(-1)));
+    assert.ok(!moved(expected, shown.at(-1)), `${back} frames back (${time} s) the picture is not the one drawn then`);
+    matched++;
+  }
+  assert.ok(matched >= 3, `only ${matched} of 4 frames looked back at were among those stepped to`);
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
   await page.close();
 });
