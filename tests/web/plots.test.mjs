@@ -7,7 +7,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { browserSession, controls, openToy, quiet, waitFor, workFolder } from './browser.mjs';
+import { browserSession, controls, openToy, pages, quiet, waitFor, workFolder } from './browser.mjs';
 
 const session = browserSession();
 const work = workFolder();
@@ -58,6 +58,38 @@ test('shown, the plots draw the hop and follow the toy: paused they stand, a ste
 
   await show.click();
   assert.equal(await page.locator('#plots').isVisible(), false, 'Hide plots left them shown');
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
+
+// At a quarter speed the toy's time, and with it the samples, runs at a quarter of real time,
+// and the plots still show 10 s of it.
+test('at a quarter speed the samples follow the toy\'s time and the plots span 10 s of it', async () => {
+  const { page, faults } = await openToy(session);
+  await page.locator('#speed').selectOption('0.25');
+  await page.locator('#show-plots').click();
+  await pages(page, 5);
+  // Each telling's newest sample against when it came, over 100 pages of the panel.
+  const told = await page.evaluate(async () => {
+    const channel = await import('./channel.js');
+    const times = [];
+    channel.on('samples', (values, count, columns) => {
+      times.push([performance.now() / 1000, values[(count - 1) * columns]]);
+    });
+    await new Promise((resolve) => {
+      let left = 100;
+      channel.on('panel', () => { if (--left === 0) resolve(); });
+    });
+    return times;
+  });
+  const [[realFrom, toyFrom], [realTo, toyTo]] = [told[0], told.at(-1)];
+  const rate = (toyTo - toyFrom) / (realTo - realFrom);
+  assert.ok(realTo - realFrom > 2, `the samples came over ${realTo - realFrom} s only`);
+  assert.ok(rate > 0.2 && rate < 0.3, `the toy's time ran at ${rate} of real time at a quarter speed`);
+  await waitFor(10, async () => /From [0-9.]+ to [0-9.]+ seconds/.test(await page.locator('#plots-text').textContent()),
+    async () => 'the plots did not draw');
+  const [, from, to] = /From ([0-9.]+) to ([0-9.]+) seconds/.exec(await page.locator('#plots-text').textContent());
+  assert.equal(Number(to) - Number(from), 10, `the plots span ${from} to ${to} s`);
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
   await page.close();
 });
