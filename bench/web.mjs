@@ -2,11 +2,11 @@
 // in three parts:
 //  - against a bare page: one of the toy's own frames (its triangles, captured once) drawn by a
 //    page that holds them in a buffer filled once and draws them with one shader in
-//    requestAnimationFrame, on a canvas of the same size. The bare page, the toy with its panel
-//    and the toy with the panel off (i) take turns, round after round, in the desktop layout
-//    (1300 by 1000); each is measured over 10 s for frames drawn a second and for the processor
-//    time of all of Chromium's processes per frame drawn. Each round gives the toy's figures
-//    divided by the bare page's of the same round;
+//    requestAnimationFrame, on a canvas of the same size. The bare page, the toy with its panel,
+//    with the panel off (i) and with its plots shown take turns, round after round, in the
+//    desktop layout (1300 by 1000) and then in a phone's; each is measured over 10 s for frames
+//    drawn a second and for the processor time of all of Chromium's processes per frame drawn.
+//    Each round gives the toy's figures divided by the bare page's of the same round;
 //  - the desktop layout beside a phone's (390 by 844, touch, 3 device pixels to the CSS pixel),
 //    where the canvas is shown at less than half its size, in turns;
 //  - cold starts: a new browser each time, no cache, the address opened once the browser has
@@ -14,6 +14,7 @@
 //    turns with cold starts of a page that only clears a WebGL 2 canvas;
 // and last the weight of the site, everything included.
 // Usage: TROMPLET_SITE=build-web/site node bench/web.mjs [ROUNDS] [--only reference|layouts|cold]
+//   [--layout desktop|phone] (against the bare page in that layout alone)
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 
@@ -22,6 +23,7 @@ import { launch, openPage, openToy, Site, startServer } from '../tests/web/brows
 const args = process.argv.slice(2);
 const only = args.includes('--only') ? args[args.indexOf('--only') + 1] : null;
 const rounds = Number(args.find((arg) => /^\d+$/.test(arg)) || 5);
+const onlyLayout = args.includes('--layout') ? args[args.indexOf('--layout') + 1] : null;
 const ColdStarts = 5;
 const MeasureMilliseconds = 10000;
 const Layouts = {
@@ -244,10 +246,12 @@ async function openLayout(browser, layout = 'desktop', prepare) {
   return { context, page, faults };
 }
 
-async function againstBare() {
+// The bare page, the toy with its panel, without it and with its plots shown, in turns, laid out
+// as Layout.
+async function againstBare(layout) {
   const browser = await launch();
   // One frame of the toy at rest, a few seconds after its start.
-  const toy = await openLayout(browser);
+  const toy = await openLayout(browser, layout);
   await toy.page.waitForTimeout(3000);
   await toy.page.evaluate(() => { window.bench.capture = { draws: [], started: false, done: false }; });
   await toy.page.waitForFunction(() => window.bench.capture.done, null, { timeout: 10000 });
@@ -256,7 +260,7 @@ async function againstBare() {
   await toy.context.close();
   const bare = barePage(draws, box.width, box.height);
   const triangles = draws.reduce((sum, d) => sum + d.vertices.length / 27, 0);
-  console.log(`reference: the toy's frame at rest, ${triangles} triangles in ${draws.length} draws, ` +
+  console.log(`${layout}: the toy's frame at rest, ${triangles} triangles in ${draws.length} draws, ` +
     `on a canvas of ${box.width} by ${box.height} CSS pixels`);
 
   const kinds = ['bare', 'panel on', 'panel off', 'plots on'];
@@ -266,7 +270,7 @@ async function againstBare() {
     const order = kinds.map((_, i) => kinds[(i + round) % kinds.length]);
     const figures = {};
     for (const kind of order) {
-      const context = await browser.newContext(Layouts.desktop);
+      const context = await browser.newContext(Layouts[layout]);
       await context.addInitScript(instrument);
       let page;
       if (kind === 'bare') {
@@ -284,17 +288,17 @@ async function againstBare() {
       await context.close();
     }
     for (const kind of kinds) results[kind].push(figures[kind]);
-    console.log(`round ${round + 1}: ` + kinds.map((kind) =>
+    console.log(`${layout}, round ${round + 1}: ` + kinds.map((kind) =>
       `${kind} ${figures[kind].fps.toFixed(1)} fps, ${figures[kind].cpu.toFixed(1)} ms`).join('; '));
   }
   await browser.close();
 
-  console.log('bare page: frames a second ' + spread(results.bare.map((r) => r.fps), 1) +
+  console.log(`${layout}, bare page: frames a second ` + spread(results.bare.map((r) => r.fps), 1) +
     ', browser processor time per frame ' + spread(results.bare.map((r) => r.cpu), 1) + ' ms');
   for (const kind of ['panel on', 'panel off', 'plots on']) {
     const fps = results[kind].map((r, i) => r.fps / results.bare[i].fps);
     const cpu = results[kind].map((r, i) => r.cpu / results.bare[i].cpu);
-    console.log(`toy, ${kind}: frames a second ${spread(results[kind].map((r) => r.fps), 1)}; ` +
+    console.log(`${layout}, toy, ${kind}: frames a second ${spread(results[kind].map((r) => r.fps), 1)}; ` +
       `against the bare page of its round, medians (min to max): frames a second ${spread(fps, 2)}, ` +
       `processor time per frame ${spread(cpu, 2)}`);
   }
@@ -392,7 +396,9 @@ async function coldStarts() {
     `${name} ${median(parts[name]).toFixed(0)} ms`).join(', '));
 }
 
-if (!only || only === 'reference') await againstBare();
+if (!only || only === 'reference') {
+  for (const layout of Object.keys(Layouts)) if (!onlyLayout || layout === onlyLayout) await againstBare(layout);
+}
 if (!only || only === 'layouts') await layouts();
 if (!only || only === 'cold') await coldStarts();
 server.close();

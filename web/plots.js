@@ -1,14 +1,21 @@
 // The hop against the toy's time, beside the picture: the hip's height, its vertical speed and
 // the leg's force over the last 10 s, stance shaded, and a bar of where the energy is and where
-// it went; with the same in words for a screen reader. Drawn with uPlot, only while shown, at most
-// every other frame and only when the program has told new samples: paused, the plots stand still; a
-// step moves them one frame; slowed, they still span 10 s of the toy's time.
+// it went; with the same in words for a screen reader. Drawn with uPlot, loaded when the plots are
+// first shown, only while shown, at most 15 times a second and only when the program has told new
+// samples: paused, the plots stand still; a step moves them one frame; slowed, they still span
+// 10 s of the toy's time.
 import * as channel from './channel.js';
 import * as history from './history.js';
 import * as time from './time.js';
-import uPlot from './uplot/uPlot.esm.js';
 
 export const WindowSeconds = 10;
+// The window moves a pixel or two between drawings at this pace, and the toy keeps most frames.
+const LeastMillisecondsBetween = 1000 / 15;
+// Each plot is a canvas drawn by the main processor and handed to the compositor whole at each
+// drawing: at three device pixels to the CSS pixel (a phone) that is nine times the pixels of one
+// to one, more than the toy's own frame. Drawn at most at one and a half, the lines and the
+// numbers stay sharp enough to read.
+const MostPixelRatio = 1.5;
 const show = document.getElementById('show-plots');
 const box = document.getElementById('plots');
 const words = document.getElementById('plots-text');
@@ -90,23 +97,39 @@ function drawMark(u) {
   ctx.restore();
 }
 
+// uPlot reads the screen's pixel ratio once, as it loads: it loads here, seeing at most
+// MostPixelRatio, and the window's own ratio is back for everything else as soon as it has.
+async function loadUPlot() {
+  const ratio = Math.min(window.devicePixelRatio, MostPixelRatio);
+  Object.defineProperty(window, 'devicePixelRatio', { configurable: true, get: () => ratio });
+  try {
+    return (await import('./uplot/uPlot.esm.js')).default;
+  } finally {
+    delete window.devicePixelRatio;
+  }
+}
+
 // uPlot draws on 2D canvases of its own. Left to the browser, they are drawn by the graphics
 // process, where a software renderer (a machine without a GPU) spends more on them than the toy's
 // own frame; asked for a canvas read back often, the browser draws them on the main processor and
 // only composites the result. The option is given while uPlot makes its canvases, and only then.
+let loading = null;
 function makeCharts() {
-  const getContext = HTMLCanvasElement.prototype.getContext;
-  HTMLCanvasElement.prototype.getContext = function (type, options) {
-    return getContext.call(this, type, type === '2d' ? { ...options, willReadFrequently: true } : options);
-  };
-  try {
-    makeUPlots();
-  } finally {
-    HTMLCanvasElement.prototype.getContext = getContext;
-  }
+  loading ??= loadUPlot().then((uPlot) => {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (type, options) {
+      return getContext.call(this, type, type === '2d' ? { ...options, willReadFrequently: true } : options);
+    };
+    try {
+      makeUPlots(uPlot);
+    } finally {
+      HTMLCanvasElement.prototype.getContext = getContext;
+    }
+  });
+  return loading;
 }
 
-function makeUPlots() {
+function makeUPlots(uPlot) {
   const width = box.clientWidth;
   const axis = { stroke: '#dddddd', grid: { stroke: '#444444', width: 1 }, ticks: { stroke: '#444444', width: 1 } };
   charts = Plots.map((plot, n) => new uPlot({
@@ -186,8 +209,7 @@ function describe(amounts, now) {
 
 function draw(now) {
   due = false;
-  if (box.hidden) return;
-  if (!charts.length) makeCharts();
+  if (box.hidden || !charts.length) return;
   first = history.firstFrom(span()[0]);
   findStance();
   Plots.forEach((plot, n) => charts[n].setData(data(history.column(plot.column))));
@@ -196,12 +218,15 @@ function draw(now) {
   drawnAt = now;
 }
 
-// Drawn every other frame of the browser's at most: 30 a second keep the lines smooth, and leave
-// the frames between to the toy.
+// Drawn in the first frame of the browser's that is far enough from the last drawing.
+function drawWhenDue(now) {
+  if (now - drawnAt < LeastMillisecondsBetween - 4) requestAnimationFrame(drawWhenDue);
+  else draw(now);
+}
 history.onSamples(() => {
-  if (due || box.hidden) return;
+  if (due || box.hidden || !charts.length) return;
   due = true;
-  requestAnimationFrame(() => requestAnimationFrame(draw));
+  requestAnimationFrame(drawWhenDue);
 });
 
 // The mark moves with the slider, and goes at the present.
@@ -219,7 +244,11 @@ show.addEventListener('click', () => {
   show.setAttribute('aria-pressed', String(!box.hidden));
   show.textContent = box.hidden ? 'Show plots' : 'Hide plots';
   saidAt = -Infinity;
-  if (!box.hidden) requestAnimationFrame(draw);
+  if (box.hidden) return;
+  makeCharts().then(() => requestAnimationFrame(draw), () => {
+    loading = null;
+    words.textContent = 'The plots could not be loaded. Hide them and show them again to try once more.';
+  });
 });
 
 channel.on('start', () => { show.disabled = false; });
