@@ -3,7 +3,7 @@
 //   TROMPLET_SITE=build-web/site node docs/page-shots.mjs
 import { join } from 'node:path';
 
-import { launch, openToy, pages, startServer, windowPoint } from '../tests/web/browser.mjs';
+import { launch, openToy, pages, pushFor, startServer } from '../tests/web/browser.mjs';
 
 const Docs = new URL('.', import.meta.url).pathname;
 const browser = await launch();
@@ -13,11 +13,7 @@ async function shoot(name, options, clip) {
   const context = await browser.newContext(options);
   const { page } = await openToy({ url }, '?damping=1', context);
   await page.locator('#show-plots').click();
-  const [x, y] = await windowPoint(page, 400, 300);
-  await page.mouse.move(x, y);
-  await page.mouse.down();
-  await pages(page, 90);
-  await page.mouse.up();
+  await pushFor(page, 90);
   await pages(page, 200);
   await page.locator('#pause').click();
   await pages(page, 1).catch(() => {});

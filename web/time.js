@@ -13,7 +13,7 @@ const speed = document.getElementById('speed');
 let paused = false;
 const listeners = [];
 
-// Listener(paused, stepped) hears each pause, resume and step.
+// Listener(paused) hears each pause, resume and step.
 export function onPause(listener) { listeners.push(listener); }
 
 // The speeds of the program's list, the first the one it starts at.
@@ -21,11 +21,11 @@ Controls.speed.choices.forEach((choice, n) => {
   speed.add(new Option(choice.label, choice.value, n === 0, n === 0));
 });
 
-function showPaused(value, stepped = false) {
+function showPaused(value) {
   paused = value;
   pauseButton.setAttribute('aria-pressed', String(paused));
   pauseButton.textContent = paused ? 'Resume' : 'Pause';
-  for (const listener of listeners) listener(paused, stepped);
+  for (const listener of listeners) listener(paused);
 }
 
 // Pauses the toy or lets it run again.
@@ -38,7 +38,7 @@ pauseButton.addEventListener('click', () => setPaused(!paused));
 stepButton.addEventListener('click', () => {
   if (!channel.running()) return;
   channel.step(FrameMilliseconds);
-  showPaused(true, true);
+  showPaused(true);
 });
 speed.addEventListener('change', () => channel.setSpeed(Number(speed.value)));
 
@@ -55,5 +55,5 @@ channel.on('start', () => {
 });
 channel.on('exit', () => {
   for (const control of [pauseButton, stepButton, speed]) control.disabled = true;
-  for (const listener of listeners) listener(false, false);
+  for (const listener of listeners) listener(false);
 });

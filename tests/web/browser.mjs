@@ -269,3 +269,13 @@ export async function atRest(page, prefix) {
   }, async () => `the hopper did not come to rest within 30 s (${shots} screenshots)`);
   return last;
 }
+
+// Holds the left button down in the middle of the picture, which pushes the hopper, for Count
+// pages of the panel, and lets go.
+export async function pushFor(page, count) {
+  const [x, y] = await windowPoint(page, 400, 300);
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await pages(page, count);
+  await page.mouse.up();
+}

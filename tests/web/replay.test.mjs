@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { browserSession, canvasShot, moved, openToy, pages, quiet, recordNotices, waitFor,
-  watchCanvas, windowPoint, workFolder } from './browser.mjs';
+import { browserSession, canvasShot, moved, openToy, pages, pushFor, quiet, recordNotices, waitFor,
+  watchCanvas, workFolder } from './browser.mjs';
 
 const session = browserSession();
 const work = workFolder();
@@ -29,12 +29,8 @@ test('paused, the slider shows the frames before and the toy goes on from the on
   const { page, faults } = await openToy(session);
   await recordNotices(page);
   await page.locator('#show-plots').click();
-  // A press held in the middle pushes the hopper, so that the frames before differ from the present.
-  const [x, y] = await windowPoint(page, 400, 300);
-  await page.mouse.move(x, y);
-  await page.mouse.down();
-  await pages(page, 40);
-  await page.mouse.up();
+  // A push, so that the frames before differ from the present.
+  await pushFor(page, 40);
   await pages(page, 10);
   await page.locator('#pause').click();
   await quiet(page);
@@ -85,11 +81,7 @@ test('a frame looked back at is the picture drawn at that moment', async () => {
     await page.evaluate(async () => (await import('./channel.js')).replayShow(0));
     return (await waitForBack(page, 0))[0];
   };
-  const [x, y] = await windowPoint(page, 400, 300);
-  await page.mouse.move(x, y);
-  await page.mouse.down();
-  await pages(page, 40);
-  await page.mouse.up();
+  await pushFor(page, 40);
   await page.locator('#pause').click();
   await quiet(page);
   const drawn = new Map([[await newestFrame(), { file: await canvasShot(page, join(work, 'drawn-0.png')) }]]);
