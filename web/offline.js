@@ -14,14 +14,19 @@
       function takeOver() {
         if (registration.waiting) registration.waiting.postMessage('take over');
       }
-      takeOver();
-      registration.addEventListener('updatefound', function () {
-        var worker = registration.installing;
+      // The worker may be installing already when this page loads: the browser looked for it
+      // on the way here, and its 'updatefound' went to the page before.
+      function watch(worker) {
         if (worker) {
           worker.addEventListener('statechange', function () {
             if (worker.state === 'installed') takeOver();
           });
         }
+      }
+      takeOver();
+      watch(registration.installing);
+      registration.addEventListener('updatefound', function () {
+        watch(registration.installing);
       });
     }).catch(function () {});
   });
