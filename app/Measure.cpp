@@ -66,8 +66,8 @@ void MeasureStep(const MotionStruct &Before, const StepTraceStruct &Trace, doubl
         TellMeasuredSteps();
         return;
     }
-    const StepStruct Step{h, Before, Trace, ForceOn, HorizontalForceX, HorizontalForceY};
-    BookStep(Account, Step, Hopper, FootContact, GravityPercent);
+    BookStep(Account, {h, Before, Trace, ForceOn, HorizontalForceX, HorizontalForceY}, Hopper,
+             FootContact, GravityPercent);
     Time += h;
     RecordSample();
     KeepSampleForTelling();

@@ -31,11 +31,10 @@ void MeasuredStep(benchmark::State &State, void (*Prepare)(), int Contact)
     AccountStruct Account = OpenAccount(Hopper, FootContact, GravityPercent);
     const std::uint64_t Before = AllocationCount();
     for (auto _ : State) {
-        StepStruct Step{StepLength, MotionOf(Hopper, FootContact), {}, ForceOn, 0.0, 0.0};
-        Step.Trace = AdvanceHopper(StepLength);
-        Step.PushX = HorizontalForceX;
-        Step.PushY = HorizontalForceY;
-        BookStep(Account, Step, Hopper, FootContact, GravityPercent);
+        const MotionStruct Before = MotionOf(Hopper, FootContact);
+        const StepTraceStruct Trace = AdvanceHopper(StepLength);
+        BookStep(Account, {StepLength, Before, Trace, ForceOn, HorizontalForceX, HorizontalForceY},
+                 Hopper, FootContact, GravityPercent);
         benchmark::DoNotOptimize(Account);
     }
     ReportAllocations(State, Before);

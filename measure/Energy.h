@@ -74,11 +74,12 @@ MotionStruct MotionOf(const HopperStruct &Hopper, int Contact);
 
 // What one step of h seconds did: the motion it began with, its integration (AdvanceHopper's
 // trace), and the inputs it ran with: the push switch and the sideways push it applied
-// (HorizontalForceX, HorizontalForceY).
+// (HorizontalForceX, HorizontalForceY). The motion and the trace stay where the step left them:
+// a copy of the trace costs about as much as booking the step.
 struct StepStruct {
     double h;
-    MotionStruct Before;
-    StepTraceStruct Trace;
+    const MotionStruct &Before;
+    const StepTraceStruct &Trace;
     int PushOn;
     double PushX;
     double PushY;

@@ -78,7 +78,9 @@ void PlaceLeg(HopperStruct &H)
 
 StepTraceStruct AdvanceHopper(double h)
 {
-    StepTraceStruct Trace{};
+    // Not cleared first: every field the step takes is written below, and clearing all fifteen
+    // costs a good part of a flight step.
+    StepTraceStruct Trace;
     // Vertical motion. The contact state stays that of the previous step for all four stages.
     RungeKuttaAxis(Hopper.Hip.Z, Hopper.HipVelocity.Z, GetVerticalAcceleration, h,
                    Trace.StageVelocityZ);

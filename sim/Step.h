@@ -6,8 +6,8 @@
 // What a step's integration gave before the limits acted on it: the hip's height and vertical
 // speed after the Runge-Kutta step, and its horizontal speeds after the sideways motion (zero in
 // stance), before the floor square; and the speeds at which each of the four Runge-Kutta stages
-// evaluated the law (horizontal ones only when the push moved the hip sideways). What a step did
-// to the hopper's energy is read from these.
+// evaluated the law. The horizontal stage speeds are written only when the push moved the hip
+// sideways, and left unset otherwise. What a step did to the hopper's energy is read from these.
 struct StepTraceStruct {
     double HipZ;
     double HipVelocityZ;

@@ -32,11 +32,10 @@ RunResult RunFor(
     for (std::size_t n = 0; Time < Seconds; ++n) {
         Act(Time);
         const double h = StepsMs[n % StepsMs.size()] * 0.001;
-        StepStruct Step{h, MotionOf(Hopper, FootContact), {}, ForceOn, 0.0, 0.0};
-        Step.Trace = AdvanceHopper(h);
-        Step.PushX = HorizontalForceX;
-        Step.PushY = HorizontalForceY;
-        BookStep(Account, Step, Hopper, FootContact, GravityPercent);
+        const MotionStruct Before = MotionOf(Hopper, FootContact);
+        const StepTraceStruct Trace = AdvanceHopper(h);
+        BookStep(Account, {h, Before, Trace, ForceOn, HorizontalForceX, HorizontalForceY}, Hopper,
+                 FootContact, GravityPercent);
         Time += h;
     }
     const double Now = TotalEnergy(EnergyOf(Hopper, FootContact, GravityPercent));
