@@ -69,13 +69,35 @@ function instrument() {
     }
     return clear.call(this, mask);
   };
+  // The page keeps a buffer for each draw of a frame and sends vertices only when they changed:
+  // a draw's vertices are read back from the buffer its vertex array reads.
+  const bindBuffer = gl.bindBuffer;
+  let boundBuffer = null;
+  let vertexArray = null;
+  gl.bindBuffer = function (target, buffer) {
+    if (target === this.ARRAY_BUFFER) boundBuffer = buffer;
+    return bindBuffer.call(this, target, buffer);
+  };
+  const bindVertexArray = gl.bindVertexArray;
+  gl.bindVertexArray = function (array) {
+    vertexArray = array;
+    return bindVertexArray.call(this, array);
+  };
+  const vertexAttribPointer = gl.vertexAttribPointer;
+  gl.vertexAttribPointer = function (...args) {
+    if (vertexArray) vertexArray.buffer = boundBuffer;
+    return vertexAttribPointer.apply(this, args);
+  };
   // The first draw waits for whatever the shaders' compilation left to do.
   const drawArrays = gl.drawArrays;
   let drawn = false;
   gl.drawArrays = function (mode, first, count) {
     const capture = bench.capture;
     if (capture && capture.started && !capture.done) {
-      capture.draws.push({ projection: capture.projection, vertices: Array.from(capture.vertices) });
+      const vertices = new Float32Array(count * 9);
+      bindBuffer.call(this, this.COPY_READ_BUFFER, vertexArray.buffer);
+      this.getBufferSubData(this.COPY_READ_BUFFER, 0, vertices);
+      capture.draws.push({ projection: capture.projection, vertices: Array.from(vertices) });
     }
     if (drawn) return drawArrays.call(this, mode, first, count);
     drawn = true;
@@ -84,11 +106,6 @@ function instrument() {
     this.finish();
     span('first draw', start);
     return result;
-  };
-  const bufferData = gl.bufferData;
-  gl.bufferData = function (target, data, usage) {
-    if (bench.capture && bench.capture.started && !bench.capture.done) bench.capture.vertices = data.slice();
-    return bufferData.call(this, target, data, usage);
   };
   const uniformMatrix4fv = gl.uniformMatrix4fv;
   gl.uniformMatrix4fv = function (location, transpose, data) {

@@ -49,6 +49,12 @@ struct WebGlLayerStruct {
     int BatchTexture = 0;
     int BatchTextureMode = 0;
 
+    // The bytes of each batch of the last frame, by its place in the frame (counted from the
+    // last glClear). A still camera draws the floor, most of a frame's triangles, with the same
+    // bytes frame after frame; the page then draws them from the buffer it holds.
+    std::vector<std::vector<unsigned char>> LastBatches;
+    int BatchesThisFrame = 0;
+
     // The last solids' strips: the next sphere or cylinder reuses their storage, so that a frame
     // allocates nothing once it has seen its sizes.
     std::vector<ShapeStripStruct> LastSphere;
@@ -74,8 +80,17 @@ void Flush()
     float Projection[16];
     for (int i = 0; i < 16; ++i)
         Projection[i] = static_cast<float>(Layer.Projection.back().M[i]);
-    WebGlDrawTriangles(&Layer.Batch[0].Position[0], static_cast<int>(Layer.Batch.size() / 3),
-                       Projection, Layer.BatchTexture, Layer.BatchTextureMode);
+    const int Slot = Layer.BatchesThisFrame++;
+    if (Layer.LastBatches.size() <= static_cast<std::size_t>(Slot))
+        Layer.LastBatches.resize(Slot + 1);
+    std::vector<unsigned char> &Last = Layer.LastBatches[Slot];
+    const auto *Bytes = reinterpret_cast<const unsigned char *>(Layer.Batch.data());
+    const std::size_t Size = Layer.Batch.size() * sizeof(BatchVertexStruct);
+    const bool Upload = Last.size() != Size || !std::equal(Last.begin(), Last.end(), Bytes);
+    if (Upload)
+        Last.assign(Bytes, Bytes + Size);
+    WebGlDrawTriangles(Slot, &Layer.Batch[0].Position[0], static_cast<int>(Layer.Batch.size() / 3),
+                       Upload ? 1 : 0, Projection, Layer.BatchTexture, Layer.BatchTextureMode);
     Layer.Batch.clear();
 }
 
@@ -344,6 +359,7 @@ void glClearColor(GLclampf R, GLclampf G, GLclampf B, GLclampf A)
 void glClear(GLbitfield Mask)
 {
     Flush();
+    Layer.BatchesThisFrame = 0;
     WebGlClear(static_cast<int>(Mask));
 }
 

@@ -6,9 +6,11 @@ extern "C" {
 // Draws Count triangles' worth of vertices (3 x Count) from Vertices: eye-space position (3
 // floats), RGBA colour (4 floats), texture coordinate (2 floats) each. Projection is 16 floats,
 // column-major. Texture 0 draws the colour alone; otherwise TextureMode is the texture
-// environment (GL_DECAL, GL_MODULATE or GL_REPLACE).
-void WebGlDrawTriangles(const float *Vertices, int Count, const float *Projection, int Texture,
-                        int TextureMode);
+// environment (GL_DECAL, GL_MODULATE or GL_REPLACE). Slot is the draw's place in its frame: the
+// page keeps a buffer for each, and with Upload 0 draws what that buffer holds from the frame
+// before, the same vertices, without sending them again.
+void WebGlDrawTriangles(int Slot, const float *Vertices, int Count, int Upload,
+                        const float *Projection, int Texture, int TextureMode);
 void WebGlClear(int Mask);
 void WebGlClearColor(float R, float G, float B, float A);
 void WebGlViewport(int X, int Y, int Width, int Height);

@@ -5,7 +5,8 @@ mergeInto(LibraryManager.library, {
   $WebGlState__deps: ['$GL'],
   $WebGlState: {
     program: null,
-    buffer: null,
+    // A vertex buffer and the vertex array that reads it, for each draw's place in a frame.
+    slots: [],
     uniforms: null,
     textures: [null],
 
@@ -66,24 +67,32 @@ mergeInto(LibraryManager.library, {
         picture: gl.getUniformLocation(program, 'picture'),
         textureMode: gl.getUniformLocation(program, 'textureMode'),
       };
-      WebGlState.buffer = gl.createBuffer();
-      var vao = gl.createVertexArray();
-      gl.bindVertexArray(vao);
-      gl.bindBuffer(gl.ARRAY_BUFFER, WebGlState.buffer);
-      var stride = 9 * 4;
-      gl.enableVertexAttribArray(0);
-      gl.vertexAttribPointer(0, 3, gl.FLOAT, false, stride, 0);
-      gl.enableVertexAttribArray(1);
-      gl.vertexAttribPointer(1, 4, gl.FLOAT, false, stride, 3 * 4);
-      gl.enableVertexAttribArray(2);
-      gl.vertexAttribPointer(2, 2, gl.FLOAT, false, stride, 7 * 4);
       gl.useProgram(program);
       gl.uniform1i(WebGlState.uniforms.picture, 0);
+    },
+
+    slot: function(n) {
+      var gl = GLctx;
+      while (WebGlState.slots.length <= n) {
+        var buffer = gl.createBuffer();
+        var vao = gl.createVertexArray();
+        gl.bindVertexArray(vao);
+        gl.bindBuffer(gl.ARRAY_BUFFER, buffer);
+        var stride = 9 * 4;
+        gl.enableVertexAttribArray(0);
+        gl.vertexAttribPointer(0, 3, gl.FLOAT, false, stride, 0);
+        gl.enableVertexAttribArray(1);
+        gl.vertexAttribPointer(1, 4, gl.FLOAT, false, stride, 3 * 4);
+        gl.enableVertexAttribArray(2);
+        gl.vertexAttribPointer(2, 2, gl.FLOAT, false, stride, 7 * 4);
+        WebGlState.slots.push({ buffer: buffer, vao: vao });
+      }
+      return WebGlState.slots[n];
     },
   },
 
   WebGlDrawTriangles__deps: ['$WebGlState'],
-  WebGlDrawTriangles: function(vertices, count, projection, texture, textureMode) {
+  WebGlDrawTriangles: function(slot, vertices, count, upload, projection, texture, textureMode) {
     var gl = GLctx;
     if (!WebGlState.program) WebGlState.setUp();
     var s = WebGlState;
@@ -94,8 +103,12 @@ mergeInto(LibraryManager.library, {
       gl.bindTexture(gl.TEXTURE_2D, s.textures[texture]);
     }
     gl.uniform1i(s.uniforms.textureMode, mode);
-    gl.bindBuffer(gl.ARRAY_BUFFER, s.buffer);
-    gl.bufferData(gl.ARRAY_BUFFER, HEAPF32.subarray(vertices >> 2, (vertices >> 2) + count * 3 * 9), gl.STREAM_DRAW);
+    var held = s.slot(slot);
+    gl.bindVertexArray(held.vao);
+    if (upload) {
+      gl.bindBuffer(gl.ARRAY_BUFFER, held.buffer);
+      gl.bufferData(gl.ARRAY_BUFFER, HEAPF32.subarray(vertices >> 2, (vertices >> 2) + count * 3 * 9), gl.DYNAMIC_DRAW);
+    }
     gl.drawArrays(gl.TRIANGLES, 0, count * 3);
   },
 

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/web/WebGl.h"
@@ -9,6 +10,9 @@
 std::vector<WebGlCallStruct> WebGlCalls;
 
 namespace {
+
+// The vertices each slot's buffer holds, as the page keeps them.
+std::vector<std::vector<RecordedVertexStruct>> SlotVertices;
 
 void Record(const char *Name, std::vector<double> Arguments)
 {
@@ -47,17 +51,27 @@ std::vector<std::string> Describe(const std::vector<WebGlCallStruct> &Calls)
     return Texts;
 }
 
-void WebGlDrawTriangles(const float *Vertices, int Count, const float *Projection, int Texture,
-                        int TextureMode)
+void WebGlDrawTriangles(int Slot, const float *Vertices, int Count, int Upload,
+                        const float *Projection, int Texture, int TextureMode)
 {
     Record("DrawTriangles", {static_cast<double>(Count), static_cast<double>(Texture),
                              static_cast<double>(TextureMode)});
     WebGlCallStruct &Call = WebGlCalls.back();
-    // Nine floats a vertex, as the page reads them: position, colour, texture coordinate.
-    for (int v = 0; v < 3 * Count; ++v) {
-        const float *F = Vertices + 9 * v;
-        Call.Vertices.push_back({{F[0], F[1], F[2]}, {F[3], F[4], F[5], F[6]}, {F[7], F[8]}});
+    if (SlotVertices.size() <= static_cast<std::size_t>(Slot))
+        SlotVertices.resize(Slot + 1);
+    std::vector<RecordedVertexStruct> &Held = SlotVertices[Slot];
+    Call.Uploaded = Upload != 0;
+    if (Call.Uploaded) {
+        // Nine floats a vertex, as the page reads them: position, colour, texture coordinate.
+        Held.clear();
+        for (int v = 0; v < 3 * Count; ++v) {
+            const float *F = Vertices + 9 * v;
+            Held.push_back({{F[0], F[1], F[2]}, {F[3], F[4], F[5], F[6]}, {F[7], F[8]}});
+        }
     }
+    // The page draws the first 3 x Count vertices of the buffer: a buffer holding fewer is a fault
+    // the test sees as missing vertices.
+    Call.Vertices.assign(Held.begin(), Held.begin() + std::min<std::size_t>(Held.size(), 3 * Count));
     Call.Projection.assign(Projection, Projection + 16);
 }
 

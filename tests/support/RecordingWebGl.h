@@ -18,14 +18,16 @@ struct WebGlCallStruct {
     // The arguments that are plain numbers, in order. For DrawTriangles: the triangle count, the
     // texture and the texture mode; for TexImage: the format, width and height.
     std::vector<double> Arguments;
-    // DrawTriangles: the vertices, three a triangle, and the projection (column-major).
+    // DrawTriangles: the vertices, three a triangle, as the page draws them (from the slot's buffer
+    // when the layer sent none), whether the layer sent them, and the projection (column-major).
     std::vector<RecordedVertexStruct> Vertices;
+    bool Uploaded = false;
     std::vector<float> Projection;
     // TexImage: the image's bytes, as many as the page reads; none for a null image.
     std::vector<unsigned char> Pixels;
 };
 
-// Every call since the last ClearWebGlCalls.
+// Every call since the last ClearWebGlCalls. The slots' buffers stay, as the page's do.
 extern std::vector<WebGlCallStruct> WebGlCalls;
 void ClearWebGlCalls();
 

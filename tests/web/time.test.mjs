@@ -63,23 +63,36 @@ test('paused, a swing stands still; a step moves it one frame; resumed, no step 
 
 // Notes, for each frame the page draws, when it began and where the floor's first corner was
 // drawn (eye coordinates, as the page receives them): the floor stands still unless the camera
-// moves, so the frames of a swing are those whose corner differs from the one before.
+// moves, so the frames of a swing are those whose corner differs from the one before. The page
+// sends a draw's vertices only when they changed and otherwise draws from the buffer it holds, so
+// each buffer keeps the corner of what it was last given, and each vertex array its buffer.
 function recordFloor() {
   window.floorFrames = [];
   const gl = WebGL2RenderingContext.prototype;
   const clear = gl.clear;
   let frame = null;
+  let buffer = null;
+  let vertexArray = null;
   gl.clear = function (mask) {
     frame = { at: performance.now(), corner: null };
     window.floorFrames.push(frame);
     return clear.call(this, mask);
   };
-  const bufferData = gl.bufferData;
-  gl.bufferData = function (target, data, usage) {
-    // The frame's first triangles are the floor's two.
-    if (frame && frame.corner === null) frame.corner = Array.from(data.subarray(0, 3)).join(',');
-    return bufferData.call(this, target, data, usage);
+  const wrap = (name, before) => {
+    const original = gl[name];
+    gl[name] = function (...args) {
+      before(...args);
+      return original.apply(this, args);
+    };
   };
+  wrap('bindBuffer', (target, bound) => { buffer = bound; });
+  wrap('bindVertexArray', (bound) => { vertexArray = bound; });
+  wrap('vertexAttribPointer', () => { if (vertexArray) vertexArray.buffer = buffer; });
+  wrap('bufferData', (target, data) => { buffer.corner = Array.from(data.subarray(0, 3)).join(','); });
+  // The frame's first triangles are the floor's two.
+  wrap('drawArrays', () => {
+    if (frame && frame.corner === null) frame.corner = vertexArray?.buffer?.corner ?? null;
+  });
 }
 
 // How long the swing that starts after Since (ms) lasted, as the least and the most that its

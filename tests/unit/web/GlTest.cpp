@@ -85,6 +85,47 @@ void InProjection(const std::function<void()> &Change)
     glMatrixMode(GL_MODELVIEW);
 }
 
+// A still camera draws the floor with the same vertices frame after frame: the page draws those
+// from the buffer it keeps, and anything that moves is sent again.
+TEST_F(WebGlLayerTest, ABatchAsInTheLastFrameIsDrawnFromThePageBuffer)
+{
+    const float Normal[3] = {0.0f, 0.0f, 1.0f};
+    // Two batches, parted by a change of the blend function; the second's triangle at Z.
+    const auto Frame = [&](float Z) {
+        ClearWebGlCalls();
+        glClear(GL_COLOR_BUFFER_BIT);
+        const float First[3] = {0.0f, 0.0f, -2.0f};
+        DrawTriangle(Normal, First);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        const float Second[3] = {0.0f, 0.0f, Z};
+        DrawTriangle(Normal, Second);
+        glutSwapBuffers();
+        std::vector<WebGlCallStruct> Draws;
+        for (const WebGlCallStruct &C : WebGlCalls)
+            if (C.Name == "DrawTriangles")
+                Draws.push_back(C);
+        return Draws;
+    };
+    const auto Sent = [](const std::vector<WebGlCallStruct> &Draws) {
+        std::vector<bool> Flags;
+        for (const WebGlCallStruct &D : Draws)
+            Flags.push_back(D.Uploaded);
+        return Flags;
+    };
+    const auto SecondZ = [](const std::vector<WebGlCallStruct> &Draws) {
+        return Draws.at(1).Vertices.at(0).Position[2];
+    };
+
+    const std::vector<WebGlCallStruct> Start = Frame(-3.0f);
+    EXPECT_EQ(Sent(Start), (std::vector<bool>{true, true}));
+    const std::vector<WebGlCallStruct> Again = Frame(-3.0f);
+    EXPECT_EQ(Sent(Again), (std::vector<bool>{false, false}));
+    EXPECT_FLOAT_EQ(SecondZ(Again), -3.0f);
+    const std::vector<WebGlCallStruct> Moved = Frame(-4.0f);
+    EXPECT_EQ(Sent(Moved), (std::vector<bool>{false, true}));
+    EXPECT_FLOAT_EQ(SecondZ(Moved), -4.0f);
+}
+
 TEST_F(WebGlLayerTest, PendingTrianglesAreDrawnBeforeThePageStateChanges)
 {
     struct PageStateCase {
