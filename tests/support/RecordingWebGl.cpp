@@ -71,7 +71,8 @@ void WebGlDrawTriangles(int Slot, const float *Vertices, int Count, int Upload,
     }
     // The page draws the first 3 x Count vertices of the buffer: a buffer holding fewer is a fault
     // the test sees as missing vertices.
-    Call.Vertices.assign(Held.begin(), Held.begin() + std::min<std::size_t>(Held.size(), 3 * Count));
+    Call.Vertices.assign(Held.begin(),
+                         Held.begin() + std::min<std::size_t>(Held.size(), 3 * Count));
     Call.Projection.assign(Projection, Projection + 16);
 }
 
