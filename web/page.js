@@ -10,6 +10,8 @@ import './time.js';
 import './replay.js';
 import './plots.js';
 import './data.js';
+import './sound.js';
+import './picture.js';
 import * as share from './share.js';
 
 (function () {
@@ -53,10 +55,15 @@ import * as share from './share.js';
   }
 
   // The program may write several pages between two frames of the browser's: only the last is
-  // drawn, once a frame. The first is drawn as it comes, beside the first frame.
+  // drawn, at most 15 times a second. Its running rows (the step, the frame rate) change at every
+  // frame, faster than anyone reads them, and drawing each of them cost the browser a tenth more
+  // work per frame. The first page is drawn as it comes, beside the first frame.
+  var PanelInterval = 1000 / 15;
   var panelDue = false;
+  var panelDrawnAt = -Infinity;
   function drawPanel() {
     panelDue = false;
+    panelDrawnAt = performance.now();
     showRows(screen.rowRuns());
   }
   // The controls are shown once the first frame with its panel is on the screen: two frames
@@ -132,7 +139,9 @@ import * as share from './share.js';
     }
     if (panelDue) return;
     panelDue = true;
-    requestAnimationFrame(drawPanel);
+    var wait = panelDrawnAt + PanelInterval - performance.now();
+    if (wait > 0) setTimeout(function () { requestAnimationFrame(drawPanel); }, wait);
+    else requestAnimationFrame(drawPanel);
   });
   channel.on('exit', function () {
     // The last page is shown with the end, not a frame later.

@@ -1,7 +1,7 @@
 // The hop against the toy's time, beside the picture: the hip's height, its vertical speed and
 // the leg's force over the last 10 s, stance shaded, and a bar of where the energy is and where
 // it went; with the same in words for a screen reader. Drawn with uPlot, loaded when the plots are
-// first shown, only while shown, at most 15 times a second and only when the program has told new
+// first shown, only while shown, at most 10 times a second and only when the program has told new
 // samples: paused, the plots stand still; a step moves them one frame; slowed, they still span
 // 10 s of the toy's time.
 import * as channel from './channel.js';
@@ -9,8 +9,8 @@ import * as history from './history.js';
 import * as time from './time.js';
 
 export const WindowSeconds = 10;
-// The window moves a pixel or two between drawings at this pace, and the toy keeps most frames.
-const LeastMillisecondsBetween = 1000 / 15;
+// The window moves a few pixels between drawings at this pace, and the toy keeps its frames.
+const LeastMillisecondsBetween = 1000 / 10;
 // Each plot is a canvas drawn by the main processor and handed to the compositor whole at each
 // drawing: at three device pixels to the CSS pixel (a phone) that is nine times the pixels of one
 // to one, more than the toy's own frame. Drawn at most at one and a half, the lines and the

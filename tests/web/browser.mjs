@@ -172,14 +172,15 @@ export async function quiet(page, frames = 10) {
 }
 
 // From now on the page keeps, in window.steps, the length in seconds of each simulation step whose
-// page reached the panel (its DeltaTime row).
+// page of the panel the program sent (its DeltaTime row), whether or not the page drew it.
 export async function recordSteps(page) {
-  await page.evaluate(() => {
+  await page.evaluate(async () => {
     window.steps = [];
-    new MutationObserver(() => {
-      const m = /DeltaTime: ([0-9.]+)/.exec(document.getElementById('panel').textContent);
+    const channel = await import('./channel.js');
+    channel.on('panel', (text) => {
+      const m = /DeltaTime: ([0-9.]+)/.exec(text.replace(/\x1b\[[0-9;]*[A-Za-z]/g, ''));
       if (m) window.steps.push(Number(m[1]));
-    }).observe(document.getElementById('panel'), { childList: true, subtree: true, characterData: true });
+    });
   });
 }
 
