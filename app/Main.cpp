@@ -13,6 +13,7 @@
 #include "app/Measure.h"
 #include "app/Options.h"
 #include "app/Replay.h"
+#include "app/Scene.h"
 #include "app/Setup.h"
 #include "platform/Clock.h"
 #include "platform/ExitStatus.h"
@@ -36,11 +37,13 @@ void KeyboardAndTell(unsigned char Key, int X, int Y)
     TellSetupChanges(Key);
 }
 
-// The display callback: a frame, kept to look back at.
+// The display callback: a frame, kept to look back at; and what surrounds the hop, told when it
+// changed (a frame comes with every change of it, pans included).
 void DrawFrame()
 {
     Display();
     KeepDrawnFrame();
+    TellSceneIfChanged();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The web page's calls that reach the program above its platform (declared with every other call
 // and notice of the page's in platform/web/WebPage.h). Built into the web edition only.
+#include <GL/glut.h>
+
 #include "app/Replay.h"
 #include "app/Setup.h"
 #include "platform/Clock.h"
@@ -22,4 +24,9 @@ extern "C" void WebReplayShow(int Back)
 extern "C" void WebReplayContinue()
 {
     ContinueFromShown();
+}
+
+extern "C" void WebRedraw()
+{
+    glutPostRedisplay();
 }

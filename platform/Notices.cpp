@@ -32,3 +32,8 @@ void TellReplay(double, int, int)
 void TellContinued(double)
 {
 }
+
+// The panel shows the push; the window shows the rest.
+void TellScene(int, int, double, int)
+{
+}

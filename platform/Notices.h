@@ -24,3 +24,9 @@ bool ReplayWanted();
 void TellReplay(double Time, int Back, int Kept);
 // The toy goes on from the frame of toy time Time shown before: what was measured after it is gone.
 void TellContinued(double Time);
+
+// What surrounds the hop, told when any of it changes (a camera swing as it starts and as it
+// ends): Autopilot 1 while the autopilot drives, Push 1 while the push is on, the camera's angle
+// around the floor in radians (0 where it starts; the eye stands at (2 cos, 2 sin) and looks at
+// the floor's middle), Swinging 1 while a swing runs.
+void TellScene(int Autopilot, int Push, double ViewAngle, int Swinging);

@@ -35,9 +35,14 @@ PanRequestEnum AutopilotDecision(int Draw1, int Draw2)
     return NoPan;
 }
 
+bool AutopilotDriving()
+{
+    return TimeSinceLastInteraction > AutopilotWait;
+}
+
 PanRequestEnum RunAutopilot()
 {
-    if (!(TimeSinceLastInteraction > AutopilotWait))
+    if (!AutopilotDriving())
         return NoPan;
     const int Period = static_cast<int>(TimeSinceLastInteraction * (1.0 / DecisionPeriod));
     if (!(Period > HoldTimeCounter))

@@ -7,6 +7,9 @@ constexpr double AutopilotWait = 25.0;
 // A pan the autopilot asks for. It only decides; the caller starts the pan.
 enum PanRequestEnum : int { NoPan = 0, PanToTheLeft = 1, PanToTheRight = 2 };
 
+// Whether the autopilot drives now: no mouse event for longer than the wait.
+bool AutopilotDriving();
+
 // One integer spread evenly over 0 to 32767, from the C library's generator.
 int DrawRandom();
 

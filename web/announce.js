@@ -4,9 +4,13 @@
 // change up to 60 times a second.
 import * as channel from './channel.js';
 import { Controls } from './controls.js';
+import { settingChanged, teller } from './voice.js';
 import { capital } from './words.js';
 
-const region = document.getElementById('announce');
+// The settings of the hop's force law, whose effect on the hop is said after them; the others
+// change the picture, the pace or the panel, and show what they did.
+const HopSettings = new Set(['stiffness', 'damping', 'active-force', 'mass', 'gravity',
+  'gravity-offset', 'horizontal-force', 'horizontal-damping']);
 // The values as the program told them last, by name.
 const values = new Map();
 // What each character changes: its setting's name and how the panel names it.
@@ -20,11 +24,8 @@ for (const s of Controls.switches) keys.set(s.key, { name: s.name, what: s.what,
 // The switch of the panel itself.
 const panelSwitch = Controls.switches.find((s) => s.panel).name;
 
-function say(text) {
-  // Emptied first, so that the same words said twice are heard twice.
-  region.textContent = '';
-  region.textContent = text;
-}
+// At once, whatever the commentary has waiting.
+const say = (text) => teller.sayNow(text);
 
 // As the panel shows it, without its padding: 250 reads as 250, 0.025 as 0.025.
 function spoken(value) {
@@ -41,6 +42,8 @@ function announce(setting) {
   } else {
     say(setting.row + ' ' + spoken(value));
   }
+  // What a setting of the hop did follows in a while.
+  if (HopSettings.has(setting.name)) settingChanged();
 }
 
 // A key's setting is told as the program takes the key, just before the key itself; during a

@@ -14,6 +14,9 @@
 //                         can be; time is its toy time in seconds
 //   continued(time)       the toy goes on from the frame of toy time time: what was measured
 //                         after it is gone
+//   scene(autopilot, push, viewAngle, swinging)  what surrounds the hop changed: the autopilot
+//                         drives (1 or 0), the push is on, the camera's angle around the floor in
+//                         radians (0 where it starts), a swing runs
 //   character(key)        a character reached the program's keyboard, from a key or a button
 //   start()               the program takes calls; exit() it has ended and takes none
 const listeners = new Map();
@@ -45,6 +48,10 @@ export function setSpeed(speed) { program?._WebClockSpeed(speed); }
 export function replayShow(back) { program?._WebReplayShow(back); }
 export function replayContinue() { program?._WebReplayContinue(); }
 
+// Draws the frame again as it stands; a listener of the browser's next frame then finds it on the
+// canvas (paused, the toy draws nothing by itself).
+export function redraw() { program?._WebRedraw(); }
+
 // Starts the program on Canvas with Words as its command line. InstantiateWasm fetches and
 // compiles its WebAssembly (as the runtime's hook of that name); Fail(message) hears why the
 // program's script could not be loaded.
@@ -63,6 +70,7 @@ export function start({ canvas, words, instantiateWasm, fail }) {
     onSamples: (values, count, columns) => tell('samples', values, count, columns),
     onReplay: (time, back, kept) => tell('replay', time, back, kept),
     onContinued: (time) => tell('continued', time),
+    onScene: (autopilot, push, viewAngle, swinging) => tell('scene', autopilot, push, viewAngle, swinging),
     onCharacter: (key) => tell('character', key),
     onRuntimeInitialized: () => {
       program = settings;

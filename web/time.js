@@ -13,8 +13,12 @@ const speed = document.getElementById('speed');
 let paused = false;
 const listeners = [];
 
+const stepListeners = [];
+
 // Listener(paused) hears each pause, resume and step.
 export function onPause(listener) { listeners.push(listener); }
+// Listener() hears each step, after the pause it makes.
+export function onStep(listener) { stepListeners.push(listener); }
 
 // The speeds of the program's list, the first the one it starts at.
 Controls.speed.choices.forEach((choice, n) => {
@@ -39,6 +43,7 @@ stepButton.addEventListener('click', () => {
   if (!channel.running()) return;
   channel.step(FrameMilliseconds);
   showPaused(true);
+  for (const listener of stepListeners) listener();
 });
 speed.addEventListener('change', () => channel.setSpeed(Number(speed.value)));
 

@@ -36,3 +36,8 @@ void TellContinued(double Time)
 {
     WebNoticeContinued(Time);
 }
+
+void TellScene(int Autopilot, int Push, double ViewAngle, int Swinging)
+{
+    WebNoticeScene(Autopilot, Push, ViewAngle, Swinging);
+}

@@ -13,12 +13,14 @@
 //     shown, of kept that can be; time is its toy time in seconds
 //   onContinued(time), from WebNoticeContinued: the toy goes on from the frame of toy time time,
 //     and what was measured after it is gone
+//   onScene(autopilot, push, viewAngle, swinging), from WebNoticeScene: what surrounds the hop
+//     changed (platform/Notices.h)
 //   onCharacter(key), from WebToolkit.js: a character reached the program's keyboard
 //   onExit(), from the runtime: the program ended
 //
 // The page calls the program through the module:
 //   _WebPageVisibilityChanged, _WebClockPause, _WebClockStep, _WebClockSpeed,
-//   _WebReplayShow, _WebReplayContinue (below)
+//   _WebReplayShow, _WebReplayContinue, _WebRedraw (below)
 //   typeCharacter(key), pressAt(x, y), releaseAt(x, y)   the keyboard and the left button at a
 //                          pixel of the window, as the person's own keys and pointer
 //                          (WebToolkit.js)
@@ -33,6 +35,7 @@ void WebPageRefused(const char *Message);
 void WebNoticeSamples(const double *Values, int Count, int Columns);
 void WebNoticeReplay(double Time, int Back, int Kept);
 void WebNoticeContinued(double Time);
+void WebNoticeScene(int Autopilot, int Push, double ViewAngle, int Swinging);
 // Has the page call WebPageVisibilityChanged now, and again whenever the page is hidden or shown.
 void WebPageWatchVisibility();
 
@@ -48,4 +51,7 @@ void WebClockSpeed(double Speed);
 // (0 the present); and goes on from the frame shown, letting go of what came after it.
 void WebReplayShow(int Back);
 void WebReplayContinue();
+// Draws the frame again, as it stands (app/PageCalls.cpp): paused, the toy draws nothing by itself,
+// and a browser keeps a canvas's last frame only until it has shown it.
+void WebRedraw();
 }

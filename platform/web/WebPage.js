@@ -35,6 +35,10 @@ mergeInto(LibraryManager.library, {
     if (Module['onContinued']) Module['onContinued'](time);
   },
 
+  WebNoticeScene: function(autopilot, push, viewAngle, swinging) {
+    if (Module['onScene']) Module['onScene'](autopilot, push, viewAngle, swinging);
+  },
+
   WebPageWatchVisibility__deps: ['WebPageVisibilityChanged'],
   WebPageWatchVisibility: function() {
     function tell() { _WebPageVisibilityChanged(document.hidden ? 1 : 0); }

@@ -53,3 +53,11 @@ void TellContinued(double Time)
     std::snprintf(Text, sizeof Text, "continued %g", Time);
     FakeNotices.push_back(Text);
 }
+
+void TellScene(int Autopilot, int Push, double ViewAngle, int Swinging)
+{
+    char Text[96];
+    std::snprintf(Text, sizeof Text, "scene autopilot %d push %d angle %.4f swinging %d", Autopilot,
+                  Push, ViewAngle, Swinging);
+    FakeNotices.push_back(Text);
+}
