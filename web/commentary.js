@@ -147,9 +147,9 @@ export class Commentary {
     }
   }
 
-  // At full speed, now and then, how the hop goes, when that changed.
+  // At full speed, now and then, how the hop goes, when that changed; not of the start's bounces.
   summarise() {
-    if (this.detailed() || this.hop.resting) return;
+    if (this.detailed() || this.hop.resting || !this.hop.settled) return;
     const now = this.teller.now();
     const height = this.hop.height;
     const perSecond = this.hop.perSecond();

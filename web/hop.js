@@ -31,7 +31,10 @@ const RestSeconds = 0.5;
 export class HopWatcher {
   constructor() {
     this.last = null;
-    this.resting = true;
+    // The hopper drops onto its leg at the start and bounces before it stands: that first
+    // settling is no event, and starting to hop is told only from a rest seen.
+    this.settled = false;
+    this.resting = false;
     this.stillSince = null;
     this.height = 0;
     this.touchdowns = [];
@@ -82,7 +85,8 @@ export class HopWatcher {
       if (!this.resting && sample.time - this.stillSince >= RestSeconds) {
         this.resting = true;
         this.height = 0;
-        events.push({ kind: 'cameToRest' });
+        if (this.settled) events.push({ kind: 'cameToRest' });
+        this.settled = true;
       }
     } else {
       this.stillSince = null;

@@ -228,3 +228,11 @@ test('two seconds after a setting changes, what it did to the hop is said', () =
   assert.match(effect.text, /^Hops higher: 0\.5\d metres\.$/);
   assert.ok(effect.at >= 7000 && effect.at <= 9500, `said at ${effect.at} ms`);
 });
+
+test('the drop and the bounces of the start are no news', () => {
+  const clock = clocked();
+  // A few small bounces, then standing, as the toy starts.
+  play(clock, [...hops(4, (t) => (t < 0.8 ? 0.03 : 0))]);
+  assert.deepEqual(clock.said.map((s) => s.text), []);
+  assert.equal(clock.commentary.hop.resting, true);
+});
