@@ -187,10 +187,10 @@ test('a screen reader hears a changed value once, and the canvas has a text alte
     await c.act();
     await waitFor(10, async () => (await page.evaluate(() => window.heard)).length > 0,
       async () => `nothing was said for '${c.says}'`);
-    // Time for any repeat to come. What a setting did to the hop may follow it, in other words.
+    // Time for any repeat to come. What a setting did to the hop follows it about 2 s later, in
+    // other words, and may come in this window or the next.
     await page.waitForTimeout(1500);
     const heard = await page.evaluate(() => window.heard);
-    assert.equal(heard[0], c.says, JSON.stringify(heard));
     assert.equal(heard.filter((words) => words === c.says).length, 1, JSON.stringify(heard));
   }
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
