@@ -84,7 +84,7 @@ test('the visit after a new build runs the new files, and keeps them in place of
   const folder = join(work, 'new-build', 'site');
   const context = await browser.newContext();
   try {
-    const { page, faults } = await openPage(context, site.url);
+    let { page, faults } = await openPage(context, site.url);
     await fullPanel(page);
     await workerActive(page);
     const first = await keptCaches(page);
@@ -104,10 +104,26 @@ test('the visit after a new build runs the new files, and keeps them in place of
     await fullPanel(page);
     assert.equal(await page.evaluate(() => document.documentElement.dataset.build), 'new',
       'the visit after the new build ran the old page.js');
-    await waitFor(30, async () => {
+    // Chromium may leave the new worker waiting until no page of the site is open (sw.js says
+    // when): then the next visit, in a new page after the old one closed, finds it in charge.
+    const replaced = async () => {
       const kept = await keptCaches(page);
       return kept.length === 1 && kept[0] !== first[0];
-    }, async () => `kept after the new build: ${JSON.stringify(await keptCaches(page))}, before: ${first}; ` +
+    };
+    const waiting = () => page.evaluate(async () => Boolean((await navigator.serviceWorker.getRegistration())?.waiting));
+    try {
+      await waitFor(15, replaced, async () => 'not yet');
+    } catch {
+      // Still the old build kept: looked at below.
+    }
+    if (!await replaced() && await waiting()) {
+      const earlier = faults;
+      await page.close();
+      ({ page, faults } = await openPage(context, site.url));
+      faults.unshift(...earlier);
+      await fullPanel(page);
+    }
+    await waitFor(30, replaced, async () => `kept after the new build: ${JSON.stringify(await keptCaches(page))}, before: ${first}; ` +
       `the workers: ${await page.evaluate(async () => {
         const { installing, waiting, active } = await navigator.serviceWorker.getRegistration();
         return JSON.stringify({ installing: installing?.state, waiting: waiting?.state, active: active?.state });
