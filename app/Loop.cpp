@@ -46,9 +46,8 @@ void MoveHopper()
         break;
     }
 
-    const MotionStruct Before = MotionOf(Hopper, FootContact);
     const StepTraceStruct Trace = AdvanceHopper(DeltaTime);
-    MeasureStep(Before, Trace, DeltaTime);
+    MeasureStep(Trace, DeltaTime);
 
     // Redraw pacing: only the redraws are throttled, never the simulation.
     if (TimeSinceDisplayRefresh > 1.0 / FramesPerSecond) {

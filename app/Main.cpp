@@ -30,10 +30,12 @@
 
 namespace {
 
-// The keys as the toolkit gives them: what a key changed is told as well as shown.
+// The keys as the toolkit gives them: what a key changed is booked in the energy account, and told
+// as well as shown.
 void KeyboardAndTell(unsigned char Key, int X, int Y)
 {
     Keyboard(Key, X, Y);
+    MeasureSettings();
     TellSetupChanges(Key);
 }
 

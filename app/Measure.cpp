@@ -58,7 +58,7 @@ void StartMeasuring(const std::string &Version)
     RecordSample();
 }
 
-void MeasureStep(const MotionStruct &Before, const StepTraceStruct &Trace, double h)
+void MeasureStep(const StepTraceStruct &Trace, double h)
 {
     // A step of no time (the web page's clock, paused) moves nothing and is no sample; no frame
     // will come while the clock stands, so what waits is told now.
@@ -66,12 +66,16 @@ void MeasureStep(const MotionStruct &Before, const StepTraceStruct &Trace, doubl
         TellMeasuredSteps();
         return;
     }
-    BookStep(Account, {h, Before, Trace, ForceOn, HorizontalForceX, HorizontalForceY}, Hopper,
-             FootContact, GravityPercent);
+    BookStep(Account, {h, Trace, ForceOn, HorizontalForceX, HorizontalForceY}, Hopper, FootContact);
     Time += h;
     RecordSample();
     KeepSampleForTelling();
     WriteRecordIfDue();
+}
+
+void MeasureSettings()
+{
+    BookSettings(Account, Hopper, FootContact, GravityPercent);
 }
 
 void TellMeasuredSteps()
@@ -96,4 +100,5 @@ void MeasureFrom(double From, const AccountStruct &Then)
 {
     Time = From;
     Account = Then;
+    MeasureSettings();
 }

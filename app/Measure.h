@@ -12,9 +12,13 @@
 // the columns, and the first row.
 void StartMeasuring(const std::string &Version);
 
-// Books the step of h seconds that took the hopper from Before to where it is now, with the push
-// and contact state it has now, and records the sample.
-void MeasureStep(const MotionStruct &Before, const StepTraceStruct &Trace, double h);
+// Books the step of h seconds that took the hopper to where it is now (Trace), with the push and
+// contact state it has now, and records the sample.
+void MeasureStep(const StepTraceStruct &Trace, double h);
+
+// Books what the keys changed in the hopper's law since the last step or key: called after every
+// key.
+void MeasureSettings();
 
 // Tells the samples of the steps since the last telling (platform/Notices.h): called with each
 // frame the steps ask for.
@@ -23,5 +27,6 @@ void TellMeasuredSteps();
 // The toy's time since the start (the sum of the steps) and the account, as they stand now.
 double MeasuredTime();
 const AccountStruct &MeasuredAccount();
-// Goes on from a moment kept before: its time and its account.
+// Goes on from a moment kept before: its time and its account, and what the keys changed since
+// that moment.
 void MeasureFrom(double From, const AccountStruct &Then);

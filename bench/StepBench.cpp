@@ -31,10 +31,9 @@ void MeasuredStep(benchmark::State &State, void (*Prepare)(), int Contact)
     AccountStruct Account = OpenAccount(Hopper, FootContact, GravityPercent);
     const std::uint64_t Before = AllocationCount();
     for (auto _ : State) {
-        const MotionStruct Before = MotionOf(Hopper, FootContact);
         const StepTraceStruct Trace = AdvanceHopper(StepLength);
-        BookStep(Account, {StepLength, Before, Trace, ForceOn, HorizontalForceX, HorizontalForceY},
-                 Hopper, FootContact, GravityPercent);
+        BookStep(Account, {StepLength, Trace, ForceOn, HorizontalForceX, HorizontalForceY}, Hopper,
+                 FootContact);
         benchmark::DoNotOptimize(Account);
     }
     ReportAllocations(State, Before);

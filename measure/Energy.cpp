@@ -64,30 +64,27 @@ double AccountedEnergy(const AccountStruct &A)
     return A.PushVertical + A.PushSideways - A.Damper + A.Switches - A.Limits + A.Settings;
 }
 
-MotionStruct MotionOf(const HopperStruct &Hopper, int Contact)
+void BookSettings(AccountStruct &Account, const HopperStruct &H, int Contact, double GravityPercent)
 {
-    return {Hopper.Hip.Z, Hopper.HipVelocity, Contact};
+    const EnergyLawStruct Law = LawOf(H, GravityPercent);
+    if (!(Law != Account.Law))
+        return;
+    // The energy moved without any work.
+    Account.Settings += TotalAt(Law, H.Hip.Z, H.HipVelocity, Contact) -
+                        TotalAt(Account.Law, H.Hip.Z, H.HipVelocity, Contact);
+    Account.Law = Law;
 }
 
-void BookStep(AccountStruct &Account, const StepStruct &Step, const HopperStruct &H, int Contact,
-              double GravityPercent)
+void BookStep(AccountStruct &Account, const StepStruct &Step, const HopperStruct &H, int Contact)
 {
-    const MotionStruct &B = Step.Before;
     const StepTraceStruct &T = Step.Trace;
+    const EnergyLawStruct &Law = Account.Law;
     const double h = Step.h;
-
-    // A key changed the law since the last step: the energy moved without any work.
-    const EnergyLawStruct Law = LawOf(H, GravityPercent);
-    if (Law != Account.Law) {
-        Account.Settings += TotalAt(Law, B.HipZ, B.Velocity, B.Contact) -
-                            TotalAt(Account.Law, B.HipZ, B.Velocity, B.Contact);
-        Account.Law = Law;
-    }
 
     // Vertical: in stance the damper takes and the push, while it acts, gives; in flight gravity
     // alone acts and the energy stays.
     const double(&VZ)[4] = T.StageVelocityZ;
-    if (B.Contact) {
+    if (T.Contact) {
         const double Damping = H.Mass * H.Damping;
         Account.Damper += StageIntegral(h, [&](int i) { return Damping * VZ[i] * VZ[i]; });
         if (Step.PushOn) {
@@ -96,16 +93,7 @@ void BookStep(AccountStruct &Account, const StepStruct &Step, const HopperStruct
                 h, [&](int i) { return PushActs(VZ[i]) ? Push * VZ[i] : 0.0; });
         }
     }
-    // The height limits, under the law the step ran with; then the switch to the new law.
-    if (T.HipZ != H.Hip.Z || T.HipVelocityZ != H.HipVelocity.Z)
-        Account.Limits += TotalAt(Law, T.HipZ, {0.0, 0.0, T.HipVelocityZ}, B.Contact) -
-                          TotalAt(Law, H.Hip.Z, {0.0, 0.0, H.HipVelocity.Z}, B.Contact);
-    if (Contact != B.Contact)
-        Account.Switches += TotalAt(Law, H.Hip.Z, {0.0, 0.0, H.HipVelocity.Z}, Contact) -
-                            TotalAt(Law, H.Hip.Z, {0.0, 0.0, H.HipVelocity.Z}, B.Contact);
-
-    // Horizontal: pushed in flight, against the horizontal damper; coasting, unchanged; standing,
-    // the foot holds the hopper still.
+    // Horizontal: pushed in flight, against the horizontal damper; coasting, unchanged.
     if (Step.PushOn && !Contact) {
         const double(&VX)[4] = T.StageVelocityX;
         const double(&VY)[4] = T.StageVelocityY;
@@ -114,11 +102,18 @@ void BookStep(AccountStruct &Account, const StepStruct &Step, const HopperStruct
             h, [&](int i) { return Step.PushX * VX[i] + Step.PushY * VY[i]; });
         Account.Damper += StageIntegral(h,
                                         [&](int i) { return D * (VX[i] * VX[i] + VY[i] * VY[i]); });
-    } else if (Contact && (B.Velocity.X != 0.0 || B.Velocity.Y != 0.0)) {
-        Account.Limits += TotalAt(Law, 0.0, {B.Velocity.X, B.Velocity.Y, 0.0}, 0);
     }
-    // The floor square's edge: with the push on it stops the hip, with it off it turns it back.
-    if (T.HipVelocityX != H.HipVelocity.X || T.HipVelocityY != H.HipVelocity.Y)
+    // What stopped or turned the hip, under the law the step ran with: the height limits; the
+    // foot that holds the hopper still while it stands; the floor square's edge, which stops the
+    // hip with the push on and turns it back with the push off.
+    if (T.Limited) {
+        Account.Limits += TotalAt(Law, T.HipZ, {0.0, 0.0, T.HipVelocityZ}, T.Contact) -
+                          TotalAt(Law, H.Hip.Z, {0.0, 0.0, H.HipVelocity.Z}, T.Contact);
         Account.Limits += TotalAt(Law, 0.0, {T.HipVelocityX, T.HipVelocityY, 0.0}, 0) -
                           TotalAt(Law, 0.0, {H.HipVelocity.X, H.HipVelocity.Y, 0.0}, 0);
+    }
+    // Then the switch to the new contact's law.
+    if (Contact != T.Contact)
+        Account.Switches += TotalAt(Law, H.Hip.Z, {0.0, 0.0, H.HipVelocity.Z}, Contact) -
+                            TotalAt(Law, H.Hip.Z, {0.0, 0.0, H.HipVelocity.Z}, T.Contact);
 }

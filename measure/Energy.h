@@ -63,22 +63,11 @@ AccountStruct OpenAccount(const HopperStruct &Hopper, int Contact, double Gravit
 // losses and the changes give it. Against the energy itself, the difference is the integrator's.
 double AccountedEnergy(const AccountStruct &Account);
 
-// The hip's motion and contact state, as a step found them.
-struct MotionStruct {
-    double HipZ;
-    PositionStruct Velocity;
-    int Contact;
-};
-
-MotionStruct MotionOf(const HopperStruct &Hopper, int Contact);
-
-// What one step of h seconds did: the motion it began with, its integration (AdvanceHopper's
-// trace), and the inputs it ran with: the push switch and the sideways push it applied
-// (HorizontalForceX, HorizontalForceY). The motion and the trace stay where the step left them:
-// a copy of the trace costs about as much as booking the step.
+// What one step of h seconds did: its integration (AdvanceHopper's trace), and the inputs it ran
+// with: the push switch and the sideways push it applied (HorizontalForceX, HorizontalForceY). The
+// trace stays where the step left it: a copy of it costs about as much as booking the step.
 struct StepStruct {
     double h;
-    const MotionStruct &Before;
     const StepTraceStruct &Trace;
     int PushOn;
     double PushX;
@@ -91,6 +80,14 @@ struct StepStruct {
 //   leg damper  m c vz^2 (stance), horizontal damper D (vx^2 + vy^2) (pushed flight),
 //   push        m A vz while it acts (stance), Fx vx + Fy vy (pushed flight),
 // which is where the law's accelerations times the mass and the speed leave the energy above.
-// Whatever else changed the energy (limits, switches, keys) is booked as the difference it made.
+// The limits and the contact switches are booked as the difference they made. The law must be the
+// one the account reckons with (BookSettings): a step is the program's most frequent work, and the
+// law changes only between steps.
 void BookStep(AccountStruct &Account, const StepStruct &Step, const HopperStruct &Hopper,
-              int Contact, double GravityPercent);
+              int Contact);
+
+// Books what a change of the law (a key: a new mass, stiffness, gravity...) did to the energy of
+// Hopper as it stands, and reckons with the new law from here on. Nothing when the law is the one
+// the account has. Call it wherever the settings may have changed, before the next step.
+void BookSettings(AccountStruct &Account, const HopperStruct &Hopper, int Contact,
+                  double GravityPercent);

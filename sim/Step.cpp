@@ -13,8 +13,9 @@ inline double Rk4Increment(double A, double B, double C, double D)
 }
 
 // The floor square spans -0.5 to 0.5 on both axes, edges included. A hip outside is put back just
-// inside the edge; with the push on it stops there, with the push off it bounces back.
-void KeepOverFloor(double &Position, double &Velocity)
+// inside the edge; with the push on it stops there, with the push off it bounces back. Returns
+// whether it was outside.
+bool KeepOverFloor(double &Position, double &Velocity)
 {
     bool Outside = false;
     if (Position > 0.5) {
@@ -26,6 +27,7 @@ void KeepOverFloor(double &Position, double &Velocity)
     }
     if (Outside)
         Velocity = ForceOn ? 0.0 : -Velocity;
+    return Outside;
 }
 
 // One classical Runge-Kutta step of length h on one axis. The force law reads the hip from Hopper,
@@ -78,9 +80,11 @@ void PlaceLeg(HopperStruct &H)
 
 StepTraceStruct AdvanceHopper(double h)
 {
-    // Not cleared first: every field the step takes is written below, and clearing all fifteen
-    // costs a good part of a flight step.
+    // Not cleared first: every field the step takes is written below, and clearing them all costs
+    // a good part of a flight step.
     StepTraceStruct Trace;
+    Trace.Contact = FootContact;
+    bool Limited = false;
     // Vertical motion. The contact state stays that of the previous step for all four stages.
     RungeKuttaAxis(Hopper.Hip.Z, Hopper.HipVelocity.Z, GetVerticalAcceleration, h,
                    Trace.StageVelocityZ);
@@ -91,10 +95,12 @@ StepTraceStruct AdvanceHopper(double h)
     if (Hopper.Hip.Z > 10.0 - Hopper.TrunkLength) {
         Hopper.Hip.Z = 10.0 - Hopper.TrunkLength - 0.0001;
         Hopper.HipVelocity.Z = 0.0;
+        Limited = true;
     }
     if (Hopper.Hip.Z < Hopper.HipRadius + Hopper.AnkleRadius) {
         Hopper.Hip.Z = Hopper.HipRadius + Hopper.AnkleRadius + 0.0001;
         Hopper.HipVelocity.Z = 0.0;
+        Limited = true;
     }
 
     // Contact: the foot is down once the leg is no longer than its relaxed length.
@@ -106,7 +112,7 @@ StepTraceStruct AdvanceHopper(double h)
         FootContact = 1;
     }
 
-    // Horizontal motion, only in flight: pushed or coasting. A foot on the floor holds the
+    // Horizontal motion, only in flight: pushed or coasting; a foot on the floor then holds the
     // hopper still. Each axis's acceleration reads only its own velocity, so X and Y can be
     // stepped one after the other with the same results as side by side.
     if (ForceOn && !FootContact) {
@@ -118,16 +124,21 @@ StepTraceStruct AdvanceHopper(double h)
     } else if (!FootContact) {
         Hopper.Hip.X += Hopper.HipVelocity.X * h;
         Hopper.Hip.Y += Hopper.HipVelocity.Y * h;
-    } else {
-        Hopper.HipVelocity.X = 0.0;
-        Hopper.HipVelocity.Y = 0.0;
     }
     Trace.HipVelocityX = Hopper.HipVelocity.X;
     Trace.HipVelocityY = Hopper.HipVelocity.Y;
+    if (FootContact && (Hopper.HipVelocity.X != 0.0 || Hopper.HipVelocity.Y != 0.0)) {
+        Hopper.HipVelocity.X = 0.0;
+        Hopper.HipVelocity.Y = 0.0;
+        Limited = true;
+    }
 
     // Floor square.
-    KeepOverFloor(Hopper.Hip.X, Hopper.HipVelocity.X);
-    KeepOverFloor(Hopper.Hip.Y, Hopper.HipVelocity.Y);
+    if (KeepOverFloor(Hopper.Hip.X, Hopper.HipVelocity.X))
+        Limited = true;
+    if (KeepOverFloor(Hopper.Hip.Y, Hopper.HipVelocity.Y))
+        Limited = true;
+    Trace.Limited = Limited;
 
     // Leg geometry.
     PlaceLeg(Hopper);

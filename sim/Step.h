@@ -3,12 +3,17 @@
 
 #include "state/State.h"
 
-// What a step's integration gave before the limits acted on it: the hip's height and vertical
-// speed after the Runge-Kutta step, and its horizontal speeds after the sideways motion (zero in
-// stance), before the floor square; and the speeds at which each of the four Runge-Kutta stages
-// evaluated the law. The horizontal stage speeds are written only when the push moved the hip
-// sideways, and left unset otherwise. What a step did to the hopper's energy is read from these.
+// What a step's integration gave before the limits acted on it: the contact state the law read
+// for all four stages; the hip's height and vertical speed after the Runge-Kutta step, and its
+// horizontal speeds after the sideways motion, before the floor square and the foot's hold; and
+// the speeds at which each of the four Runge-Kutta stages evaluated the law. The horizontal stage
+// speeds are written only when the push moved the hip sideways, and left unset otherwise. Limited
+// tells whether anything stopped or turned the hip: the height limits, the floor square's edge, or
+// a foot on the floor holding a hip that moved sideways. What a step did to the hopper's energy is
+// read from these.
 struct StepTraceStruct {
+    int Contact;
+    bool Limited;
     double HipZ;
     double HipVelocityZ;
     double HipVelocityX;

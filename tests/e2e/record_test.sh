@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # --record FILE writes the measurements while the program runs, and whole however it ends: after
 # q and after a SIGTERM the file ends with a complete row. Each row has a value for every column,
-# the time goes forward, and the energy's account balances, a push included. A file that cannot
-# be written ends the program before its window, with one line.
+# the time goes forward, and the energy's account balances, a push and a key included. A file
+# that cannot be written ends the program before its window, with one line.
 source "$(dirname "$0")/lib.sh"
 program=$1
 
@@ -15,6 +15,7 @@ last_value() {
 }
 has_rows() { [ "$(data_rows "$1" | wc -l)" -ge "$2" ]; }
 pushed() { awk -v v="$(last_value "$1" push_vertical_given_j 2>/dev/null)" 'BEGIN { exit !(v + 0 > 0) }'; }
+keyed() { awk -v v="$(last_value "$1" keys_changed_j 2>/dev/null)" 'BEGIN { exit !(v + 0 != 0) }'; }
 
 # check_file FILE: whole rows, time forward, and the account balanced to within a hundredth of
 # what flowed, over the steps a busy machine left short. A step is as long as the time since the
@@ -52,13 +53,15 @@ check_file() {
     >"$E2E_WORK/check" || fail "$file: $(cat "$E2E_WORK/check")"
 }
 
-# Ended by q, after a push held in the middle of the window.
+# Ended by q, after a push held in the middle of the window and a heavier mass by its key.
 csv=$E2E_WORK/by-q.csv
 start_program "$program" "" --record "$csv"
 wait_for 30 has_rows "$csv" 20 || fail "no rows reached $csv while the program ran"
 xdotool mousemove --window "$E2E_WINDOW" 400 300 mousedown 1
 wait_for 30 pushed "$csv" || { xdotool mouseup 1; fail "the push never showed in $csv"; }
 xdotool mouseup 1
+for _ in 1 2 3 4 5; do key M; done
+wait_for 30 keyed "$csv" || fail "the mass's key never showed in $csv"
 # The rows since the last write wait in memory: the end writes them.
 before=$(stat -c %s "$csv")
 key q

@@ -185,7 +185,7 @@ TEST_F(LoopTest, AStepOfNoTimeIsNoSampleAndTellsWhatWaits)
         Step(1);
     EXPECT_TRUE(FakeSamples.empty());
     for (int i = 0; i < 3; ++i)
-        MeasureStep(MotionOf(Hopper, FootContact), AdvanceHopper(0.0), 0.0);
+        MeasureStep(AdvanceHopper(0.0), 0.0);
     ASSERT_EQ(FakeSamples.size(), 6u);
     EXPECT_NEAR(FakeSamples.back()[0], 0.005, 1e-12);
 }

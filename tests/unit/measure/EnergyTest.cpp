@@ -22,7 +22,8 @@ struct RunResult {
 };
 
 // Runs the hopper for Seconds in steps of the given lengths (in milliseconds, repeated), booking
-// every step; Act(t) may change the inputs before the step that starts at t.
+// every step; Act(t) may change the inputs before the step that starts at t, and what it changed in
+// the law is booked as the program books a key's change.
 RunResult RunFor(
     double Seconds, const std::vector<int> &StepsMs,
     const std::function<void(double)> &Act = [](double) {})
@@ -31,11 +32,11 @@ RunResult RunFor(
     double Time = 0.0;
     for (std::size_t n = 0; Time < Seconds; ++n) {
         Act(Time);
+        BookSettings(Account, Hopper, FootContact, GravityPercent);
         const double h = StepsMs[n % StepsMs.size()] * 0.001;
-        const MotionStruct Before = MotionOf(Hopper, FootContact);
         const StepTraceStruct Trace = AdvanceHopper(h);
-        BookStep(Account, {h, Before, Trace, ForceOn, HorizontalForceX, HorizontalForceY}, Hopper,
-                 FootContact, GravityPercent);
+        BookStep(Account, {h, Trace, ForceOn, HorizontalForceX, HorizontalForceY}, Hopper,
+                 FootContact);
         Time += h;
     }
     const double Now = TotalEnergy(EnergyOf(Hopper, FootContact, GravityPercent));
