@@ -32,21 +32,48 @@ async function keys() {
 // A button by the start of its name: its words, then its key in brackets if it has one.
 const button = (page, name) => page.getByRole('button', { name: new RegExp(`^${name}( \\(|$)`) });
 
+// The autopilot takes over after 25 s without the mouse, and while its swings last the trail's
+// rows read the swing's own values. From now on window.autopilotCame tells whether it drove or
+// swung the camera on this page, as the program tells the page.
+async function watchAutopilot(page) {
+  await page.evaluate(async () => {
+    window.autopilotCame = false;
+    const channel = await import('./channel.js');
+    channel.on('scene', (autopilot, push, viewAngle, swinging) => {
+      if (autopilot || swinging) window.autopilotCame = true;
+    });
+  });
+}
+
 test('every button changes its row of the panel exactly as its key does', async () => {
   let { page, faults } = await openToy(session);
+  await watchAutopilot(page);
   const list = await keys();
   assert.equal(list.length, 27, 'the keys with a button and a row of their own');
   for (const [key, name, setting] of list) {
-    const before = await settingText(page, setting);
-    await page.keyboard.press(key);
-    const byKey = await valueChange(page, setting, before, `the key ${key}`);
-    await button(page, name).click();
-    const byButton = await valueChange(page, setting, byKey, `the button '${name}'`);
-    // A switch turns back; a value moves by the key's step again.
-    const switched = (await controls()).switches.some((s) => s.key === key);
-    const expected = switched ? Number(before) : 2 * Number(byKey) - Number(before);
-    assert.ok(Math.abs(Number(byButton) - expected) < 1e-9,
-      `'${name}' took ${setting} from '${byKey}' to '${byButton}'; the key ${key} took it from '${before}' to '${byKey}'`);
+    // A busy machine can take more than the autopilot's 25 s over the rows: a row it came during
+    // is done again on a new toy.
+    for (let attempt = 1; ; attempt++) {
+      const before = await settingText(page, setting);
+      await page.keyboard.press(key);
+      const byKey = await valueChange(page, setting, before, `the key ${key}`);
+      await button(page, name).click();
+      const byButton = await valueChange(page, setting, byKey, `the button '${name}'`);
+      if (await page.evaluate(() => window.autopilotCame)) {
+        assert.ok(attempt < 3, `the autopilot came during the row of ${setting} three times`);
+        assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+        await page.close();
+        ({ page, faults } = await openToy(session));
+        await watchAutopilot(page);
+        continue;
+      }
+      // A switch turns back; a value moves by the key's step again.
+      const switched = (await controls()).switches.some((s) => s.key === key);
+      const expected = switched ? Number(before) : 2 * Number(byKey) - Number(before);
+      assert.ok(Math.abs(Number(byButton) - expected) < 1e-9,
+        `'${name}' took ${setting} from '${byKey}' to '${byButton}'; the key ${key} took it from '${before}' to '${byKey}'`);
+      break;
+    }
   }
 
   // The panel's switch: the short panel, then the full one again.
