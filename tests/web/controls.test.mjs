@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { atRest, browserSession, controls, moved, openToy, panelText, settingLabel, settingText,
+import { atRest, browserSession, controls, moved, openToy, pages, panelText, settingLabel, settingText,
   waitFor, watchCanvas, workFolder } from './browser.mjs';
 
 const session = browserSession();
@@ -175,20 +175,28 @@ test('with the keyboard alone: Tab reaches every control, Enter and Space work t
 });
 
 test('selecting the panel\'s text with the mouse leaves the picture alone', async () => {
-  const { page, faults } = await openToy(session);
-  const rest = await atRest(page, join(work, 'select-rest'));
-  const panel = await page.locator('#panel').boundingBox();
-  await page.mouse.move(panel.x + 10, panel.y + 10);
-  await page.mouse.down();
-  for (let i = 1; i <= 10; i++) await page.mouse.move(panel.x + 10 + i * 20, panel.y + 10 + i * 25);
-  await page.mouse.up();
-  assert.match(await page.evaluate(() => String(getSelection())), /Tromplet/, 'the drag selected no text');
-  await page.waitForTimeout(2000);
-  const after = join(work, 'select-after.png');
-  await page.locator('#canvas').screenshot({ path: after });
-  assert.ok(!moved({ file: rest }, { file: after }), 'selecting text moved the picture');
-  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
-  await page.close();
+  // The autopilot, which moves the picture, may come first on a busy machine: then a new toy.
+  for (let attempt = 1; ; attempt++) {
+    const { page, faults } = await openToy(session);
+    await watchAutopilot(page);
+    const rest = await atRest(page, join(work, 'select-rest'));
+    const panel = await page.locator('#panel').boundingBox();
+    await page.mouse.move(panel.x + 10, panel.y + 10);
+    await page.mouse.down();
+    for (let i = 1; i <= 10; i++) await page.mouse.move(panel.x + 10 + i * 20, panel.y + 10 + i * 25);
+    await page.mouse.up();
+    assert.match(await page.evaluate(() => String(getSelection())), /Tromplet/, 'the drag selected no text');
+    // Long enough for a press that reached the program to show: a push lifts the hopper at once.
+    await pages(page, 60);
+    const after = join(work, 'select-after.png');
+    await page.locator('#canvas').screenshot({ path: after });
+    const came = await page.evaluate(() => window.autopilotCame);
+    assert.ok(!came || attempt < 3, 'the autopilot came before the check three times');
+    if (!came) assert.ok(!moved({ file: rest }, { file: after }), 'selecting text moved the picture');
+    assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+    await page.close();
+    if (!came) break;
+  }
 });
 
 test('a screen reader hears a changed value once, and the canvas has a text alternative', async () => {
