@@ -280,3 +280,24 @@ export async function pushFor(page, count) {
   await pages(page, count);
   await page.mouse.up();
 }
+
+// Pushes as pushFor does, and clicks the page's element Selector AfterPages pages of the panel
+// after the button is let go, counted in the page itself: let go of, the hopper comes to rest
+// within about two seconds, and a click from here may come later than that on a busy machine.
+export async function pushThenClick(page, pushPages, afterPages, selector) {
+  await page.evaluate(async ([count, selector]) => {
+    const channel = await import('./channel.js');
+    window.clickedAfterPush = new Promise((resolve) => {
+      window.addEventListener('pointerup', () => {
+        let left = count;
+        channel.on('panel', () => {
+          if (--left !== 0) return;
+          document.querySelector(selector).click();
+          resolve();
+        });
+      }, { once: true, capture: true });
+    });
+  }, [afterPages, selector]);
+  await pushFor(page, pushPages);
+  await page.evaluate(() => window.clickedAfterPush);
+}

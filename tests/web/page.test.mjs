@@ -181,7 +181,8 @@ test('a press in the middle pushes the hopper while the button is held', async (
   const rest = await atRest(page, join(work, 'push-rest'));
   await page.mouse.move(...await windowPoint(page, 300, 250));
   await page.mouse.down();
-  const held = await watchCanvas(page, join(work, 'push'), 2);
+  // Up to 6 s, as long as a busy machine may take to show it; the watch ends once it shows.
+  const held = await watchCanvas(page, join(work, 'push'), 6, (s) => moved({ file: rest }, s.at(-1)));
   await page.mouse.up();
   assert.ok(held.some((s) => moved({ file: rest }, s)), 'the picture did not change while the button was held');
   await page.close();

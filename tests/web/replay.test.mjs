@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { browserSession, canvasShot, moved, openToy, pages, pushFor, quiet, recordNotices, waitFor,
-  watchCanvas, workFolder } from './browser.mjs';
+import { browserSession, canvasShot, moved, openToy, pages, pushThenClick, quiet, recordNotices,
+  waitFor, watchCanvas, workFolder } from './browser.mjs';
 
 const session = browserSession();
 const work = workFolder();
@@ -19,28 +19,6 @@ const waitForBack = async (page, back) => {
     async () => `the program did not show the frame ${back} back: ${JSON.stringify(await lastNotice(page, 'replay'))}`);
   return lastNotice(page, 'replay');
 };
-// Pushes the hopper for PushPages pages of the panel, and pauses the toy with its Pause button
-// AfterPages pages after the button is let go, counted in the page itself: let go of, the hopper
-// comes to rest within about two seconds, and a click from here may come later than that on a busy
-// machine, when the frames before the pause look like the present.
-async function pushThenPause(page, pushPages, afterPages) {
-  await page.evaluate(async (count) => {
-    const channel = await import('./channel.js');
-    window.pausedAfterPush = new Promise((resolve) => {
-      window.addEventListener('pointerup', () => {
-        let left = count;
-        channel.on('panel', () => {
-          if (--left !== 0) return;
-          document.getElementById('pause').click();
-          resolve();
-        });
-      }, { once: true, capture: true });
-    });
-  }, afterPages);
-  await pushFor(page, pushPages);
-  await page.evaluate(() => window.pausedAfterPush);
-}
-
 // Presses the left arrow Frames times on the focused slider; returns the program's last notice.
 const lookBack = async (page, frames, from = 0) => {
   for (let i = 0; i < frames; i++) await page.keyboard.press('ArrowLeft');
@@ -52,7 +30,7 @@ test('paused, the slider shows the frames before and the toy goes on from the on
   await recordNotices(page);
   await page.locator('#show-plots').click();
   // A push, so that the frames before differ from the present.
-  await pushThenPause(page, 40, 10);
+  await pushThenClick(page, 40, 10, '#pause');
   await quiet(page);
   const present = { file: await canvasShot(page, join(work, 'present.png')) };
 
@@ -101,7 +79,7 @@ test('a frame looked back at is the picture drawn at that moment', async () => {
     await page.evaluate(async () => (await import('./channel.js')).replayShow(0));
     return (await waitForBack(page, 0))[0];
   };
-  await pushThenPause(page, 40, 1);
+  await pushThenClick(page, 40, 1, '#pause');
   await quiet(page);
   const drawn = new Map([[await newestFrame(), { file: await canvasShot(page, join(work, 'drawn-0.png')) }]]);
   for (let n = 1; n <= 8; n++) {

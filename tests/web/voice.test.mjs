@@ -5,15 +5,16 @@ import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { atRest, browserSession, openToy, pages, pushFor, waitFor, workFolder } from './browser.mjs';
+import { atRest, browserSession, openToy, pages, pushFor, pushThenClick, waitFor, workFolder }
+  from './browser.mjs';
 
 const session = browserSession();
 const work = workFolder();
 
-// What the live region says after Describe is pressed.
-async function described(page) {
+// What the live region says after Describe is pressed, by Press.
+async function described(page, press = () => page.locator('#describe').click()) {
   await page.locator('#announce').evaluate((region) => { region.textContent = ''; });
-  await page.locator('#describe').click();
+  await press();
   await waitFor(5, async () => (await page.locator('#announce').textContent()) !== '',
     async () => 'Describe said nothing');
   return page.locator('#announce').textContent();
@@ -26,8 +27,7 @@ test('Describe says the hopper stands still at first and hops after a push', asy
   assert.match(await described(page), /^The hopper stands still, in the middle of the floor\. The camera looks from where it started\. No push\.$/);
 
   // Pushed for a while, and described just after the push lets go, while it still hops.
-  await pushFor(page, 150);
-  const words = await described(page);
+  const words = await described(page, () => pushThenClick(page, 150, 1, '#describe'));
   assert.match(words, /^The hopper hops [0-9.]+ times a second, its foot [0-9.]+ metres? off the floor, (in the middle of the floor|near the \w+ edge)\./, words);
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
   await page.close();
