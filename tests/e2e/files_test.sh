@@ -6,7 +6,8 @@ program=$1
 # A floor point in front of the figure, (0.3, 0.1, 0), seen from the start-up camera. With the
 # quarter-coloured picture it shows the top-right quarter: green.
 floor_x=448 floor_y=542
-running_for_a_while() { sleep 1.5; ! exited; }
+# Once its panel is up the program has read the picture (or failed to); a second on, it still runs.
+running_for_a_while() { wait_for 20 pane_has "   Textures (t): " && sleep 1 && ! exited; }
 
 case_folder() { mkdir -p "$E2E_WORK/$1"; echo "$E2E_WORK/$1"; }
 

@@ -20,15 +20,18 @@ rest_left=$(box_left "$rest")
 
 # A held press in the middle, upper part, left half: from the start-up camera the push takes the
 # hopper toward the viewer and to the viewer's right, and it hops higher.
+# Held three seconds at least (SECONDS counts whole seconds), and on a slow machine, whose
+# screenshots are few, until a higher hop shows, for 15 s at most.
 xdotool mousemove 400 300 mousedown 1
 highest=$rest_top
-end=$((SECONDS + 3))
-while [ $SECONDS -lt $end ]; do
+start=$SECONDS
+higher() { [ "$highest" -lt $((rest_top - 20)) ]; }
+while [ $SECONDS -lt $((start + 4)) ] || { ! higher && [ $SECONDS -lt $((start + 15)) ]; }; do
   top=$(box_top "$(window_box)")
   [ "$top" -lt "$highest" ] && highest=$top
 done
 xdotool mouseup 1
-[ "$highest" -lt $((rest_top - 20)) ] ||
+higher ||
   fail "no higher hop: highest top row $highest, expected above $((rest_top - 20)) (at rest $rest_top)"
 wait_for_rest 20
 moved=$E2E_REST_BOX

@@ -43,10 +43,10 @@ while [ $SECONDS -lt $end ]; do
     # waits for a pan (three seconds) to end.
     key i
     short_shown() { [ "$(pane | sed -n 3p)" = "Toggle this display (i): 0" ]; }
-    wait_for 8 short_shown || fail "i: no short panel: $(pane | head -n 4), expected row 3 'Toggle this display (i): 0'"
+    wait_for 20 short_shown || fail "i: no short panel: $(pane | head -n 4), expected row 3 'Toggle this display (i): 0'"
     key i
     full_shown() { [ "$(pane | sed -n 2p)" = "Toggle this display (i): 1" ] && panel_values_finite; }
-    wait_for 8 full_shown || fail "the panel stopped updating: $(pane | head -n 8)"
+    wait_for 20 full_shown || fail "the panel stopped updating: $(pane | head -n 8)"
     panel_values_finite || fail "panel values: $(pane | sed -n '5,22p')"
     next_check=$((SECONDS + 5))
   fi

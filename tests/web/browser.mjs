@@ -56,8 +56,9 @@ export function browserSession(folder = Site) {
 
 // Opens the page and records what a person would call a fault: console errors and warnings,
 // uncaught exceptions and requests that failed. Prepare(page), when given, runs before the page
-// loads (to answer some of its requests otherwise, say).
-export async function openPage(browser, url, prepare) {
+// loads (to answer some of its requests otherwise, say); the opening waits for the page's load
+// event, or for the event WaitUntil names.
+export async function openPage(browser, url, prepare, waitUntil = 'load') {
   // A browser or one of its contexts.
   const page = await browser.newPage({ viewport: { width: 1300, height: 1000 } });
   const faults = [];
@@ -68,7 +69,7 @@ export async function openPage(browser, url, prepare) {
   page.on('requestfailed', (r) => faults.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
   page.on('response', (r) => { if (r.status() >= 400) faults.push(`HTTP ${r.status()}: ${r.url()}`); });
   if (prepare) await prepare(page);
-  await page.goto(url);
+  await page.goto(url, { waitUntil });
   return { page, faults };
 }
 

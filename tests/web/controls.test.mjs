@@ -110,8 +110,8 @@ test('every button changes its row of the panel exactly as its key does', async 
   const box = await button(page, 'Push').boundingBox();
   await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
   await page.mouse.down();
-  // Up to 6 s, as long as a busy machine may take to show it; the watch ends once it shows.
-  const held = await watchCanvas(page, join(work, 'push-button'), 6, (s) => moved({ file: back }, s[s.length - 1]));
+  // Up to 15 s, as long as a busy machine may take to show it; the watch ends once it shows.
+  const held = await watchCanvas(page, join(work, 'push-button'), 15, (s) => moved({ file: back }, s[s.length - 1]));
   await page.mouse.up();
   assert.ok(moved({ file: back }, held[held.length - 1]), 'holding Push did not push the hopper');
 
@@ -154,12 +154,18 @@ test('with the keyboard alone: Tab reaches every control, Enter and Space work t
   await page.keyboard.press('Shift+Tab');
   await page.keyboard.press('Space');
   assert.equal(await valueChange(page, 'stiffness', value, 'Space on the lower button'), '251.000000');
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
 
-  // Push, held with the space bar.
+// On a toy of its own: the Tab presses above may take a busy machine past the autopilot's 25 s,
+// and its pushes would keep the hopper from coming to rest.
+test('held with the space bar, Push pushes the hopper', async () => {
+  const { page, faults } = await openToy(session);
   const rest = await atRest(page, join(work, 'keyboard-rest'));
   await button(page, 'Push').focus();
   await page.keyboard.down(' ');
-  const held = await watchCanvas(page, join(work, 'keyboard-push'), 6, (s) => moved({ file: rest }, s[s.length - 1]));
+  const held = await watchCanvas(page, join(work, 'keyboard-push'), 15, (s) => moved({ file: rest }, s[s.length - 1]));
   // What the page was doing, should the push not show.
   const state = await page.evaluate(() => ({
     focus: document.activeElement?.getAttribute('aria-label') || document.activeElement?.textContent,

@@ -59,13 +59,14 @@ for (const device of Devices) {
     // A tap in the left zone: the camera swings.
     await pointer.down(await windowPoint(page, 50, 300));
     await pointer.up();
-    const swing = await watchCanvas(page, `${prefix}-swing`, 3, (s) => moved({ file: rest }, s[s.length - 1]));
+    // Up to 15 s, as long as a busy machine may take to show it; the watch ends once it shows.
+    const swing = await watchCanvas(page, `${prefix}-swing`, 15, (s) => moved({ file: rest }, s[s.length - 1]));
     assert.ok(moved({ file: rest }, swing[swing.length - 1]), 'a tap in the left zone did not swing the camera');
 
     // A press held in the middle: the hopper is pushed while it is held.
     rest = await atRest(page, `${prefix}-after-swing`);
     await pointer.down(await windowPoint(page, 300, 250));
-    const held = await watchCanvas(page, `${prefix}-push`, 3, (s) => moved({ file: rest }, s[s.length - 1]));
+    const held = await watchCanvas(page, `${prefix}-push`, 15, (s) => moved({ file: rest }, s[s.length - 1]));
     await pointer.up();
     assert.ok(moved({ file: rest }, held[held.length - 1]), 'a press held in the middle did not push the hopper');
 

@@ -70,17 +70,24 @@ for (const f of Failures) {
 }
 
 test('while tromplet.wasm downloads the page shows that it is loading, then the toy and its controls', async () => {
-  // A slow connection: the program's WebAssembly arrives two seconds late.
+  // A slow connection: the program's WebAssembly arrives only once the loading page is checked.
+  // The page preloads it, and its load event waits for it: the opening waits for the document.
+  let arrive;
+  const held = new Promise((resolve) => { arrive = resolve; });
   const slow = (page) => page.route('**/tromplet.wasm', async (r) => {
-    await new Promise((resolve) => setTimeout(resolve, 2000));
+    await held;
     await r.continue();
   });
-  const { page, faults } = await openPage(session.browser, session.url, slow);
-  assert.ok(await page.locator('#loading progress').isVisible(), 'no sign of loading');
-  for (const part of ['#controls', '#share']) {
-    assert.equal(await page.locator(part).isVisible(), false, `${part} shown before the toy runs`);
+  const { page, faults } = await openPage(session.browser, session.url, slow, 'domcontentloaded');
+  try {
+    await waitFor(10, () => page.locator('#loading progress').isVisible(), async () => 'no sign of loading');
+    for (const part of ['#controls', '#share']) {
+      assert.equal(await page.locator(part).isVisible(), false, `${part} shown before the toy runs`);
+    }
+    assert.ok(await page.locator('#panel').isVisible(), 'the panel has no place while loading');
+  } finally {
+    arrive();
   }
-  assert.ok(await page.locator('#panel').isVisible(), 'the panel has no place while loading');
   await waitFor(30, async () => (await panelText(page)).includes('BlurTransparencyDecay (P/p): '),
     async () => `no panel; the page shows: ${await panelText(page)}`);
   await waitFor(10, async () => !(await page.locator('#loading').isVisible()),

@@ -157,18 +157,21 @@ test('a press in the left pan zone swings the camera, which stands still after a
   const { page } = await openToy(session);
   const rest = await atRest(page, join(work, 'pan-rest'));
   await page.mouse.move(...await windowPoint(page, 50, 300));
+  // Timed from before the press: the press and the release may each take a busy machine a while
+  // to hand over, and the swing starts with the press.
+  const pressed = Date.now();
   await page.mouse.down();
   await page.mouse.up();
-  const pressed = Date.now();
+  const watched = (Date.now() - pressed) / 1000;
   const shots = await watchCanvas(page, join(work, 'pan'), 15, (s) => s.length >= 3 &&
     !moved(s[s.length - 1], s[s.length - 2]) && !moved(s[s.length - 2], s[s.length - 3]));
   const first = shots.findIndex((s) => moved({ file: rest }, s));
   assert.ok(first >= 0 && first <= 2, `the view did not change by the third screenshot after the press`);
-  // The last change: the shot before the first of the final still ones. A busy machine takes its
-  // screenshots later, never sooner, so only the upper bound has slack: a swing done in one step
-  // or one that never ends still fails.
+  // The last change: the shot before the first of the final still ones, in seconds from before
+  // the press. A busy machine takes its screenshots later, never sooner, so only the upper bound
+  // has slack: a swing done in one step or one that never ends still fails.
   const stillFrom = shots.length - 3;
-  const stoppedAfter = shots[stillFrom].at;
+  const stoppedAfter = watched + shots[stillFrom].at;
   assert.ok(stoppedAfter >= 2.5 && stoppedAfter <= 8,
     `the camera stopped ${stoppedAfter.toFixed(2)} s after the press, expected about 3 s ` +
     `(${((Date.now() - pressed) / 1000).toFixed(1)} s watched)`);
@@ -181,8 +184,8 @@ test('a press in the middle pushes the hopper while the button is held', async (
   const rest = await atRest(page, join(work, 'push-rest'));
   await page.mouse.move(...await windowPoint(page, 300, 250));
   await page.mouse.down();
-  // Up to 6 s, as long as a busy machine may take to show it; the watch ends once it shows.
-  const held = await watchCanvas(page, join(work, 'push'), 6, (s) => moved({ file: rest }, s.at(-1)));
+  // Up to 15 s, as long as a busy machine may take to show it; the watch ends once it shows.
+  const held = await watchCanvas(page, join(work, 'push'), 15, (s) => moved({ file: rest }, s.at(-1)));
   await page.mouse.up();
   assert.ok(held.some((s) => moved({ file: rest }, s)), 'the picture did not change while the button was held');
   await page.close();

@@ -84,6 +84,9 @@ test('a frame looked back at is the picture drawn at that moment', async () => {
   const drawn = new Map([[await newestFrame(), { file: await canvasShot(page, join(work, 'drawn-0.png')) }]]);
   for (let n = 1; n <= 8; n++) {
     await page.locator('#step').click();
+    // The step has run and its frame is drawn once no page has come for a while; the two equal
+    // screenshots after that are the frame on the canvas, not the one before it.
+    await quiet(page);
     const settling = await watchCanvas(page, join(work, `drawn-${n}`), 10,
       (shots) => shots.length > 1 && !moved(shots.at(-2), shots.at(-1)));
     drawn.set(await newestFrame(), settling.at(-1));

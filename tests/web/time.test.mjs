@@ -35,10 +35,9 @@ test('paused, a swing stands still; a step moves it one frame; resumed, no step 
   const steps = await watchCanvas(page, join(work, 'stepping'), 10, (shots) => moved(paused, shots.at(-1)));
   assert.ok(moved(paused, steps.at(-1)), 'a step did not move the swing');
   // At a tenth of real time the step's sixtieth of a second takes a sixth of a second to run, and
-  // the picture above may have been caught inside it: watch until it stands, then hold it there.
-  const settling = await watchCanvas(page, join(work, 'settling'), 10,
-    (shots) => shots.length > 1 && !moved(shots.at(-2), shots.at(-1)));
-  const stepped = settling.at(-1);
+  // the picture above may have been caught inside it: wait until it stands a second, then hold it
+  // there.
+  const stepped = { file: await atRest(page, join(work, 'settling')) };
   await page.waitForTimeout(1000);
   assert.ok(!moved(stepped, await shot(page, 'stepped-later')), 'after a step the toy did not stand again');
   await page.locator('#speed').selectOption('1');

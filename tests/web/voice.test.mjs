@@ -11,13 +11,23 @@ import { atRest, browserSession, openToy, pages, pushFor, pushThenClick, waitFor
 const session = browserSession();
 const work = workFolder();
 
-// What the live region says after Describe is pressed, by Press.
+// What the live region says just after Describe is pressed, by Press. It is read in the page as
+// the click ends: two seconds on, the commentary may say something else there.
 async function described(page, press = () => page.locator('#describe').click()) {
-  await page.locator('#announce').evaluate((region) => { region.textContent = ''; });
+  await page.evaluate(() => {
+    window.described = null;
+    document.addEventListener('click', (event) => {
+      if (event.target.id === 'describe' && window.described === null) {
+        window.described = document.getElementById('announce').textContent;
+      }
+    });
+  });
   await press();
-  await waitFor(5, async () => (await page.locator('#announce').textContent()) !== '',
-    async () => 'Describe said nothing');
-  return page.locator('#announce').textContent();
+  await waitFor(5, async () => (await page.evaluate(() => window.described)) !== null,
+    async () => 'Describe was not pressed');
+  const words = await page.evaluate(() => window.described);
+  assert.notEqual(words, '', 'Describe said nothing');
+  return words;
 }
 
 test('Describe says the hopper stands still at first and hops after a push', async () => {
