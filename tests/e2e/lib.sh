@@ -36,13 +36,14 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# wait_for SECONDS COMMAND...: true as soon as COMMAND succeeds, false after SECONDS.
+# wait_for SECONDS COMMAND...: true as soon as COMMAND succeeds, false after SECONDS. It looks
+# every 0.2 s, or every E2E_LOOK seconds when a call sets that.
 wait_for() {
   local limit=$1; shift
   local end=$((SECONDS + limit))
   until "$@"; do
     [ $SECONDS -lt $end ] || return 1
-    sleep 0.2
+    sleep "${E2E_LOOK:-0.2}"
   done
 }
 

@@ -17,6 +17,27 @@ has_rows() { [ "$(data_rows "$1" | wc -l)" -ge "$2" ]; }
 pushed() { awk -v v="$(last_value "$1" push_vertical_given_j 2>/dev/null)" 'BEGIN { exit !(v + 0 > 0) }'; }
 keyed() { awk -v v="$(last_value "$1" keys_changed_j 2>/dev/null)" 'BEGIN { exit !(v + 0 != 0) }'; }
 
+size_is_not() { [ "$(stat -c %s "$1")" != "$2" ]; }
+
+# ready_to_end FILE: sets before to the file's size at a moment when a row waits in memory for
+# the end to write. Lines are written at the step whose row has waited a second, so just after a
+# write nothing waits until the next step, and on a busy machine an end could come first. A key of
+# the trail's length (u or U, which the account does not see) shows in the panel at the step after
+# it, and that step recorded its row first: if the file has not grown since before, that row
+# waits. Should a write come meanwhile, it tries again.
+ready_to_end() {
+  local frames=4
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    before=$(stat -c %s "$1")
+    if [ "$frames" = 4 ]; then key u; else key U; fi
+    E2E_LOOK=0.02 wait_for 10 pane_has "   BlurTimeFrames (U/u): $frames" ||
+      fail "the trail's key did not reach the panel: $(pane | grep BlurTimeFrames)"
+    size_is_not "$1" "$before" || return 0
+    frames=$((9 - frames))
+  done
+  fail "$1 was written during each of 10 tries to end between two writes"
+}
+
 # check_file FILE: whole rows, time forward, and the account balanced to within a hundredth of
 # what flowed, over the steps a busy machine left short. A step is as long as the time since the
 # last (no more than the clock gave), and the integrator's error grows with it: a start held up
@@ -63,7 +84,7 @@ xdotool mouseup 1
 for _ in 1 2 3 4 5; do key M; done
 wait_for 30 keyed "$csv" || fail "the mass's key never showed in $csv"
 # The rows since the last write wait in memory: the end writes them.
-before=$(stat -c %s "$csv")
+ready_to_end "$csv"
 key q
 wait_for 10 exited || fail "q did not end the program"
 [ "$(stat -c %s "$csv")" -gt "$before" ] || fail "nothing was written at the end by q"
@@ -76,8 +97,8 @@ tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
 csv=$E2E_WORK/by-term.csv
 start_program "$program" "" --record "$csv"
 wait_for 30 has_rows "$csv" 20 || fail "no rows reached $csv while the program ran"
+ready_to_end "$csv"
 # The program itself, not the pane's shell whose command line names the file too.
-before=$(stat -c %s "$csv")
 pkill -TERM -f -- "^[^ ]*$(basename "$program") --record $csv\$" || fail "no program to end"
 wait_for 10 exited || fail "SIGTERM did not end the program"
 [ "$(stat -c %s "$csv")" -gt "$before" ] || fail "nothing was written at the end by SIGTERM"
