@@ -43,38 +43,42 @@ moved_left=$(box_left "$moved")
 # leaves the view a quarter turn to the left. The same screen point then sees the floor point
 # (0.1, -0.3): the picture's top-left quarter, red.
 #
-# The swing takes three seconds, timed here from the press to the first screenshot of the view at
-# its final place: the figure is at rest, so once the camera stops nothing on screen changes. A
-# swing done in one step or one that never ends fails, a busy machine only makes the screenshots
-# come later.
+# The swing takes three seconds from the press: the figure is at rest, so once the camera stops
+# nothing on screen changes. A screenshot shows the window at some moment between the start and
+# the end of its taking, which on a busy machine can be half a second apart. So the view came to
+# its place after the start of the last screenshot that still showed it moving, and before the
+# end of the first that showed it in place; the test fails only when that span lies wholly
+# outside 2.5 to 6 s. A swing done in one step or one that never ends fails, a busy machine only
+# makes the span wider.
 frames="$E2E_WORK/pan"
 mkdir -p "$frames"
 xwd -silent -id "$E2E_WINDOW" >"$frames/0.xwd"
 from=$(wc -l <"$E2E_WORK/events")
-xdotool mousemove 750 300 click 1
+# The clock is read before the press, so that a slow xdotool cannot shorten the swing.
 clicked=$(now_ms)
-declare -a at
-at[0]=0
-n=0 still=0 moved_at=""
+xdotool mousemove 750 300 click 1
+declare -a began ended
+began[0]=0 ended[0]=0
+n=0 still=0 moving=0 moved=""
 while :; do
   n=$((n + 1))
-  at[n]=$(($(now_ms) - clicked))
+  began[n]=$(($(now_ms) - clicked))
   xwd -silent -id "$E2E_WINDOW" >"$frames/$n.xwd"
+  ended[n]=$(($(now_ms) - clicked))
   if differ "$frames/$still.xwd" "$frames/$n.xwd"; then
     rm -f "$frames/$still.xwd"
-    [ -n "$moved_at" ] || moved_at=${at[n]}
-    still=$n
+    moved=yes moving=$still still=$n
   else
     rm -f "$frames/$n.xwd"
   fi
   # Stopped: no change for a second and a half, over four screenshots or more.
-  [ $((at[n] - at[still])) -ge 1500 ] && [ $((n - still)) -ge 4 ] && break
-  [ "${at[n]}" -lt 20000 ] || fail "the view was still changing 20 s after the press, expected it to stop about 3 s after"
+  [ $((began[n] - ended[still])) -ge 1500 ] && [ $((n - still)) -ge 4 ] && break
+  [ "${began[n]}" -lt 20000 ] || fail "the view was still changing 20 s after the press, expected it to stop about 3 s after"
 done
-[ -n "$moved_at" ] || fail "the view did not change after the press near the right edge"
-took=${at[still]}
-[ "$took" -ge 2500 ] && [ "$took" -le 6000 ] ||
-  fail "the pan took $took ms from the press until the view stopped, expected 2500 to 6000 ms (a 3 s swing)"
+[ -n "$moved" ] || fail "the view did not change after the press near the right edge"
+earliest=${began[moving]} latest=${ended[still]}
+[ "$latest" -ge 2500 ] && [ "$earliest" -le 6000 ] ||
+  fail "the view stopped between $earliest and $latest ms after the press, expected 2500 to 6000 ms (a 3 s swing)"
 shows 255,0,0 || fail "after the pan the floor shows $(colour_around $floor_x $floor_y), expected 255,0,0"
 
 # While the camera moves the simulation stands still, so the program forms no page: what it
@@ -95,4 +99,4 @@ if grep -q "BlurTransparency (Y/y): 0.100000" <<<"$during"; then
   fail "a page formed during the pan was written: $during"
 fi
 [ -n "$(writes 2900 60000)" ] || fail "the program wrote no page after the pan"
-echo "mouse: ok, the pan took $took ms"
+echo "mouse: ok, the view stopped between $earliest and $latest ms after the press"
