@@ -124,15 +124,12 @@ sent_in_time() {
 
 on_terminal() { wait_for 10 "$@" || fail "${*}: not on the terminal 10 s after the program wrote it:"$'\n'"$(pane | head -n 22)"; }
 
-# A pan lasts 3 s of the clock, however busy the machine; then the steps form pages again. Only a
-# step forms a page, so a setting changed during the pan shows once the pan is over. The pointer
-# is over the window already (a move could push, with the button held in a drag).
-blur_frames_show() { pane_has "   BlurTimeFrames (U/u): $1"; }
+# A pan lasts 3 s of the clock, however busy the machine; then the steps form pages again. No step
+# runs during a pan, so a key pressed during it shows once the pan is over. The pointer is over
+# the window already, at the press or the drag.
 await_pan_end() {
-  xdotool key --delay 30 u
-  wait_for 10 blur_frames_show 4 || fail "$1: the panel did not form a page again after the pan"
-  xdotool key --delay 30 U
-  wait_for 10 blur_frames_show 5 || fail "$1: U did not bring the trail back to 5 frames"
+  trail_key_shows u 4 || fail "$1: the panel did not form a page again after the pan"
+  trail_key_shows U 5 || fail "$1: U did not bring the trail back to 5 frames"
 }
 
 # A press near the right edge pans.

@@ -120,6 +120,15 @@ screenshot() { xwd -silent -id "$E2E_WINDOW" | convert xwd:- "$1"; }
 # where a move (without a button) does nothing to the program.
 key() { xdotool mousemove 400 5 key --delay 30 "$@"; }
 
+# trail_key_shows KEY FRAMES: presses KEY (u or U, the trail's length, which only the trail sees)
+# where the pointer is, and waits until the panel shows a trail of FRAMES. Only a simulation step
+# forms the panel, so once it shows, a step has run since the press. The pointer must be over the
+# window already; it is not moved, since a move with a button held could push.
+trail_key_shows() {
+  xdotool key --delay 30 "$1"
+  wait_for 10 pane_has "   BlurTimeFrames (U/u): $2"
+}
+
 # The wall clock in milliseconds.
 now_ms() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); }
 

@@ -59,7 +59,7 @@ clicked=$(now_ms)
 xdotool mousemove 750 300 click 1
 declare -a began ended
 began[0]=0 ended[0]=0
-n=0 still=0 moving=0 moved=""
+n=0 still=0 moving=0
 while :; do
   n=$((n + 1))
   began[n]=$(($(now_ms) - clicked))
@@ -67,7 +67,7 @@ while :; do
   ended[n]=$(($(now_ms) - clicked))
   if differ "$frames/$still.xwd" "$frames/$n.xwd"; then
     rm -f "$frames/$still.xwd"
-    moved=yes moving=$still still=$n
+    moving=$still still=$n
   else
     rm -f "$frames/$n.xwd"
   fi
@@ -75,7 +75,7 @@ while :; do
   [ $((began[n] - ended[still])) -ge 1500 ] && [ $((n - still)) -ge 4 ] && break
   [ "${began[n]}" -lt 20000 ] || fail "the view was still changing 20 s after the press, expected it to stop about 3 s after"
 done
-[ -n "$moved" ] || fail "the view did not change after the press near the right edge"
+[ "$still" -gt 0 ] || fail "the view did not change after the press near the right edge"
 earliest=${began[moving]} latest=${ended[still]}
 [ "$latest" -ge 2500 ] && [ "$earliest" -le 6000 ] ||
   fail "the view stopped between $earliest and $latest ms after the press, expected 2500 to 6000 ms (a 3 s swing)"

@@ -22,18 +22,17 @@ size_is_not() { [ "$(stat -c %s "$1")" != "$2" ]; }
 # ready_to_end FILE: sets before to the file's size at a moment when a row waits in memory for
 # the end to write. Lines are written at the step whose row has waited a second, so just after a
 # write nothing waits until the next step, and on a busy machine an end could come first. A key of
-# the trail's length (u or U, which the account does not see) shows in the panel at the step after
-# it, and that step recorded its row first: if the file has not grown since before, that row
-# waits. Should a write come meanwhile, it tries again.
+# the trail's length (which the account does not see) shows in the panel at the step after it,
+# and that step recorded its row first: if the file has not grown since before, that row waits.
+# Should a write come meanwhile, it tries again.
 ready_to_end() {
-  local frames=4
-  for _ in 1 2 3 4 5 6 7 8 9 10; do
+  local press
+  xdotool mousemove 400 5
+  for press in u:4 U:5 u:4 U:5 u:4 U:5 u:4 U:5 u:4 U:5; do
     before=$(stat -c %s "$1")
-    if [ "$frames" = 4 ]; then key u; else key U; fi
-    E2E_LOOK=0.02 wait_for 10 pane_has "   BlurTimeFrames (U/u): $frames" ||
+    E2E_LOOK=0.02 trail_key_shows "${press%:*}" "${press#*:}" ||
       fail "the trail's key did not reach the panel: $(pane | grep BlurTimeFrames)"
     size_is_not "$1" "$before" || return 0
-    frames=$((9 - frames))
   done
   fail "$1 was written during each of 10 tries to end between two writes"
 }
