@@ -10,7 +10,7 @@
 #include "camera/Pan.h"
 #include "platform/Clock.h"
 #include "sim/Autopilot.h"
-#include "sim/Step.h"
+#include "sim/Gap.h"
 #include "state/State.h"
 #include "ui/Panel.h"
 
@@ -46,8 +46,11 @@ void MoveHopper()
         break;
     }
 
-    const StepTraceStruct Trace = AdvanceHopper(DeltaTime);
-    MeasureStep(Trace, DeltaTime);
+    // The gap is integrated whole, in steps short enough for the leg's spring, each cut where the
+    // foot lands or lifts off; each step is booked and recorded.
+    IntegrateGap(DeltaTime, MeasureStep);
+    if (DeltaTime > 0.0)
+        HopperMovedSinceFrame = 1;
 
     // Redraw pacing: only the redraws are throttled, never the simulation.
     if (TimeSinceDisplayRefresh > 1.0 / FramesPerSecond) {

@@ -73,7 +73,7 @@ int main(int argc, char **argv)
         TellRefusedSetting(AddressRefusal(Refusal));
     if (Options.RecordPath) {
         std::string Problem;
-        if (!OpenRecordFile(*Options.RecordPath, Problem)) {
+        if (!OpenRecordFile(*Options.RecordPath, RecordFirstWords(), Problem)) {
             const RefusalStruct Refusal{RefusalStruct::Setting, "--" + Controls::Record().Name,
                                         Problem};
             if (RefusedOptionsEndTheProgram()) {

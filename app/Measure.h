@@ -7,6 +7,9 @@
 #include "measure/Energy.h"
 #include "sim/Step.h"
 
+// How a record file of the program's begins: "# tromplet ".
+const std::string &RecordFirstWords();
+
 // Opens the account for the hopper as it stands now. With a record file open, writes its header:
 // the program and Version, every setting, the speed, the setup as the page's address carries it,
 // the columns, and the first row.

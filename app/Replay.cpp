@@ -19,6 +19,7 @@ int ShownBack;
 HopperStruct Present;
 HopperStruct PresentTrail[BlurHopperCount];
 int PresentContact;
+int PresentMoved;
 
 // The motion of From, into the live hopper: the settings stay the ones the person has now.
 void MoveTo(const HopperStruct &From)
@@ -34,8 +35,11 @@ void MoveTo(const HopperStruct &From)
 
 void KeepDrawnFrame()
 {
-    // A pan's frames leave the trail where it is, and a frame of the past is not a new one.
+    // A pan's frames leave the trail where it is, a frame of the past is not a new one, and
+    // neither is the present drawn again while the toy's time stands.
     if (Panning || Replaying || !ReplayWanted())
+        return;
+    if (Frames.Count > 0 && FrameBack(Frames, 0).Time == MeasuredTime())
         return;
     KeepFrame(Frames, {MeasuredTime(), Hopper, FootContact, MeasuredAccount()});
 }
@@ -56,7 +60,10 @@ void ShowFrameBack(int Back)
         Present = Hopper;
         std::copy(std::begin(BlurHopper), std::end(BlurHopper), std::begin(PresentTrail));
         PresentContact = FootContact;
+        PresentMoved = HopperMovedSinceFrame;
     }
+    // The frame of the past is drawn with its own trail, which the drawing leaves as it is.
+    HopperMovedSinceFrame = 0;
     ShownBack = Back;
     // The frame is drawn again as it was, its trail the frames before it. Back at the present, the
     // newest frame is the hopper as it stands, and the trail is whole again once it is drawn.
@@ -83,6 +90,8 @@ void ContinueFromShown()
     DropNewest(Frames, ShownBack + 1);
     Replaying = false;
     MeasureFrom(Shown.Time, Shown.Account);
+    // Drawn as the newest frame again: its trail moves on behind it, and it is kept.
+    HopperMovedSinceFrame = 1;
     glutPostRedisplay();
     TellContinued(Shown.Time);
 }
@@ -94,6 +103,7 @@ void BackToPresent()
     Replaying = false;
     MoveTo(Present);
     FootContact = PresentContact;
+    HopperMovedSinceFrame = PresentMoved;
     std::copy(std::begin(PresentTrail), std::end(PresentTrail), std::begin(BlurHopper));
 }
 

@@ -26,11 +26,12 @@ set ylabel "energy (J)"
 stats csv using "total_j" every ::0::0 nooutput
 start = STATS_min
 accounted(x) = column("push_vertical_given_j") + column("push_sideways_given_j") - \
-  column("damper_taken_j") + column("contact_switches_j") - column("limits_taken_j") + \
+  column("leg_damper_taken_j") - column("horizontal_damper_taken_j") + column("contact_switches_j") - column("limits_taken_j") + \
   column("keys_changed_j")
 plot csv using "time_s":"total_j" with lines linewidth 3 linecolor rgb "black" title "energy", \
      csv using "time_s":(start + accounted(0)) with lines dashtype 2 \
-       linewidth 2 linecolor rgb "orange" title "start + push - damper + switches - limits + keys", \
-     csv using "time_s":"damper_taken_j" with lines linecolor rgb "red" title "taken by the damper", \
+       linewidth 2 linecolor rgb "orange" title "start + push - dampers + switches - limits + keys", \
+     csv using "time_s":"leg_damper_taken_j" with lines linecolor rgb "red" title "taken by the leg's damper", \
+     csv using "time_s":"horizontal_damper_taken_j" with lines linecolor rgb "magenta" title "taken by the horizontal damping", \
      csv using "time_s":"push_vertical_given_j" with lines linecolor rgb "dark-green" title "given by the push"
 unset multiplot

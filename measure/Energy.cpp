@@ -19,10 +19,14 @@ bool operator!=(const EnergyLawStruct &A, const EnergyLawStruct &B)
 // The energy with the hip at height Z moving at V, under the law of Contact.
 EnergyStruct EnergyAt(const EnergyLawStruct &Law, double Z, const PositionStruct &V, int Contact)
 {
-    const double Gravity = Contact ? (1.0 - Law.GravityPercent) * Law.Gravity : Law.Gravity;
+    const double Kinetic = 0.5 * Law.Mass * (V.X * V.X + V.Y * V.Y + V.Z * V.Z);
+    if (!Contact)
+        return {Kinetic, Law.Mass * Law.Gravity * Z, 0.0};
+    const double Given = Law.GravityPercent * Law.Gravity;
     const double Stretch = Z - Law.EquilibriumLength;
-    return {0.5 * Law.Mass * (V.X * V.X + V.Y * V.Y + V.Z * V.Z), Law.Mass * Gravity * Z,
-            Contact ? 0.5 * Law.Stiffness * Stretch * Stretch : 0.0};
+    return {Kinetic,
+            Law.Mass * (Law.Gravity - Given) * Z + Law.Mass * Given * Law.EquilibriumLength,
+            0.5 * Law.Stiffness * Stretch * Stretch};
 }
 
 double TotalAt(const EnergyLawStruct &Law, double Z, const PositionStruct &V, int Contact)
@@ -61,7 +65,8 @@ AccountStruct OpenAccount(const HopperStruct &Hopper, int Contact, double Gravit
 
 double AccountedEnergy(const AccountStruct &A)
 {
-    return A.PushVertical + A.PushSideways - A.Damper + A.Switches - A.Limits + A.Settings;
+    return A.PushVertical + A.PushSideways - A.LegDamper - A.HorizontalDamper + A.Switches -
+           A.Limits + A.Settings;
 }
 
 void BookSettings(AccountStruct &Account, const HopperStruct &H, int Contact, double GravityPercent)
@@ -86,7 +91,7 @@ void BookStep(AccountStruct &Account, const StepStruct &Step, const HopperStruct
     const double(&VZ)[4] = T.StageVelocityZ;
     if (T.Contact) {
         const double Damping = H.Mass * H.Damping;
-        Account.Damper += StageIntegral(h, [&](int i) { return Damping * VZ[i] * VZ[i]; });
+        Account.LegDamper += StageIntegral(h, [&](int i) { return Damping * VZ[i] * VZ[i]; });
         if (Step.PushOn) {
             const double Push = H.Mass * H.ActiveForce;
             Account.PushVertical += StageIntegral(
@@ -100,8 +105,8 @@ void BookStep(AccountStruct &Account, const StepStruct &Step, const HopperStruct
         const double D = H.HorizontalDamping;
         Account.PushSideways += StageIntegral(
             h, [&](int i) { return Step.PushX * VX[i] + Step.PushY * VY[i]; });
-        Account.Damper += StageIntegral(h,
-                                        [&](int i) { return D * (VX[i] * VX[i] + VY[i] * VY[i]); });
+        Account.HorizontalDamper += StageIntegral(
+            h, [&](int i) { return D * (VX[i] * VX[i] + VY[i] * VY[i]); });
     }
     // What stopped or turned the hip, under the law the step ran with: the height limits; the
     // foot that holds the hopper still while it stands; the floor square's edge, which stops the

@@ -21,9 +21,11 @@ double TotalEnergy(const EnergyStruct &Energy);
 // energy is
 //   kinetic 1/2 m (vx^2 + vy^2 + vz^2), gravitational m g z, elastic 0;
 // with the foot down the floor gives back GravityPercent p of gravity and the leg's spring of
-// stiffness k pulls toward its relaxed length L, so
-//   gravitational m (1 - p) g z, elastic 1/2 k (z - L)^2.
-// Its rate of change along the law is then exactly what the damper and the push do (BookStep).
+// stiffness k pulls toward its relaxed length L, so the potential of that law is
+//   gravitational m (1 - p) g z + m p g L, elastic 1/2 k (z - L)^2,
+// its constant chosen so that both laws give the hip the same energy at z = L, where the foot
+// touches down and lifts off: a landing or a lift-off there makes and takes no energy. Its rate of
+// change along the law is then exactly what the dampers and the push do (BookStep).
 EnergyStruct EnergyOf(const HopperStruct &Hopper, int Contact, double GravityPercent);
 
 // The values besides the motion that the energy depends on.
@@ -39,13 +41,15 @@ struct EnergyLawStruct {
 struct AccountStruct {
     // The total energy when the account was opened.
     double Start;
-    // Taken by the leg's damper and by the horizontal damper.
-    double Damper;
+    // Taken by the leg's damper, and by the horizontal damper in pushed flight.
+    double LegDamper;
+    double HorizontalDamper;
     // Given by the push along the leg, and by the sideways push in flight.
     double PushVertical;
     double PushSideways;
-    // Changed when the foot touches down or lifts off: the gravity the law applies changes, and
-    // the spring takes hold or lets go.
+    // Changed when the foot touches down or lifts off: nothing where it happens at the relaxed
+    // length, where both laws agree; the difference of the laws' energies at the height where
+    // the step left the hip otherwise (a step that does not stop at the crossing).
     double Switches;
     // Taken by what stops the hip: the ceiling and the lowest height, the floor square's edge with
     // the push on, and the foot that holds the hopper still while it stands.

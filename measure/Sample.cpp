@@ -1,8 +1,10 @@
 #include "measure/Sample.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 
 #include "sim/Forces.h"
@@ -31,69 +33,80 @@ SampleStruct SampleOf(double Time, const HopperStruct &H, int Contact, int PushO
     return S;
 }
 
-const char *const *SampleColumns()
+namespace {
+
+// The columns, each with its name and its value in a sample: the one list both editions read.
+struct ColumnStruct {
+    const char *Name;
+    double (*Of)(const SampleStruct &S);
+};
+
+const ColumnStruct Columns[] = {
+    {"time_s", [](const SampleStruct &S) { return S.Time; }},
+    {"hip_x_m", [](const SampleStruct &S) { return S.Hip.X; }},
+    {"hip_y_m", [](const SampleStruct &S) { return S.Hip.Y; }},
+    {"hip_z_m", [](const SampleStruct &S) { return S.Hip.Z; }},
+    {"velocity_x_m_s", [](const SampleStruct &S) { return S.Velocity.X; }},
+    {"velocity_y_m_s", [](const SampleStruct &S) { return S.Velocity.Y; }},
+    {"velocity_z_m_s", [](const SampleStruct &S) { return S.Velocity.Z; }},
+    {"horizontal_speed_m_s", [](const SampleStruct &S) { return S.HorizontalSpeed; }},
+    {"leg_length_m", [](const SampleStruct &S) { return S.LegLength; }},
+    {"leg_force_n", [](const SampleStruct &S) { return S.LegForce; }},
+    {"contact", [](const SampleStruct &S) { return static_cast<double>(S.Contact); }},
+    {"kinetic_j", [](const SampleStruct &S) { return S.Energy.Kinetic; }},
+    {"gravitational_j", [](const SampleStruct &S) { return S.Energy.Gravitational; }},
+    {"elastic_j", [](const SampleStruct &S) { return S.Energy.Elastic; }},
+    {"total_j", [](const SampleStruct &S) { return TotalEnergy(S.Energy); }},
+    {"leg_damper_taken_j", [](const SampleStruct &S) { return S.Account.LegDamper; }},
+    {"horizontal_damper_taken_j", [](const SampleStruct &S) { return S.Account.HorizontalDamper; }},
+    {"push_vertical_given_j", [](const SampleStruct &S) { return S.Account.PushVertical; }},
+    {"push_sideways_given_j", [](const SampleStruct &S) { return S.Account.PushSideways; }},
+    {"contact_switches_j", [](const SampleStruct &S) { return S.Account.Switches; }},
+    {"limits_taken_j", [](const SampleStruct &S) { return S.Account.Limits; }},
+    {"keys_changed_j", [](const SampleStruct &S) { return S.Account.Settings; }},
+};
+static_assert(std::size(Columns) == SampleColumnCount, "one name and one value a column");
+
+std::string ShortestScientific(double Value)
 {
-    static const char *const Columns[SampleColumnCount] = {"time_s",
-                                                           "hip_x_m",
-                                                           "hip_y_m",
-                                                           "hip_z_m",
-                                                           "velocity_x_m_s",
-                                                           "velocity_y_m_s",
-                                                           "velocity_z_m_s",
-                                                           "horizontal_speed_m_s",
-                                                           "leg_length_m",
-                                                           "leg_force_n",
-                                                           "contact",
-                                                           "kinetic_j",
-                                                           "gravitational_j",
-                                                           "elastic_j",
-                                                           "total_j",
-                                                           "damper_taken_j",
-                                                           "push_vertical_given_j",
-                                                           "push_sideways_given_j",
-                                                           "contact_switches_j",
-                                                           "limits_taken_j",
-                                                           "keys_changed_j"};
-    return Columns;
+    char Text[40];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    const std::to_chars_result Written = std::to_chars(Text, Text + sizeof Text, Value,
+                                                       std::chars_format::scientific);
+    return std::string(Text, Written.ptr);
+#else
+    // Without the library's shortest form (the web edition's, which writes no CSV of its own): the
+    // fewest digits that read back. Rounded to those digits, the nearest is the one that does.
+    for (int Digits = 1;; ++Digits) {
+        std::snprintf(Text, sizeof Text, "%.*e", Digits - 1, Value);
+        if (Digits == 17 || std::strtod(Text, nullptr) == Value)
+            return Text;
+    }
+#endif
+}
+
+}  // namespace
+
+const char *SampleColumn(int Index)
+{
+    return Columns[Index].Name;
 }
 
 void SampleValues(const SampleStruct &S, double (&Values)[SampleColumnCount])
 {
-    const EnergyStruct &E = S.Energy;
-    const AccountStruct &A = S.Account;
-    const double All[SampleColumnCount] = {S.Time,
-                                           S.Hip.X,
-                                           S.Hip.Y,
-                                           S.Hip.Z,
-                                           S.Velocity.X,
-                                           S.Velocity.Y,
-                                           S.Velocity.Z,
-                                           S.HorizontalSpeed,
-                                           S.LegLength,
-                                           S.LegForce,
-                                           static_cast<double>(S.Contact),
-                                           E.Kinetic,
-                                           E.Gravitational,
-                                           E.Elastic,
-                                           TotalEnergy(E),
-                                           A.Damper,
-                                           A.PushVertical,
-                                           A.PushSideways,
-                                           A.Switches,
-                                           A.Limits,
-                                           A.Settings};
-    std::copy(std::begin(All), std::end(All), std::begin(Values));
+    for (int i = 0; i < SampleColumnCount; ++i)
+        Values[i] = Columns[i].Of(S);
 }
 
 const std::string &CsvColumns()
 {
-    static const std::string Columns = [] {
-        std::string Line;
+    static const std::string Line = [] {
+        std::string Names;
         for (int i = 0; i < SampleColumnCount; ++i)
-            Line += std::string(i ? "," : "") + SampleColumns()[i];
-        return Line;
+            Names += std::string(i ? "," : "") + Columns[i].Name;
+        return Names;
     }();
-    return Columns;
+    return Line;
 }
 
 std::string CsvRow(const SampleStruct &S)
@@ -101,10 +114,42 @@ std::string CsvRow(const SampleStruct &S)
     double Values[SampleColumnCount];
     SampleValues(S, Values);
     std::string Row;
-    char Number[32];
     for (int i = 0; i < SampleColumnCount; ++i) {
-        std::snprintf(Number, sizeof Number, i ? ",%.9g" : "%.9g", Values[i]);
-        Row += Number;
+        if (i)
+            Row += ',';
+        Row += CsvNumber(Values[i]);
     }
     return Row;
+}
+
+std::string CsvNumber(double Value)
+{
+    if (std::isnan(Value))
+        return "NaN";
+    if (std::isinf(Value))
+        return Value > 0.0 ? "Infinity" : "-Infinity";
+    if (Value == 0.0)
+        return "0";
+    // The shortest digits that read back as Value, the nearest to it of those: "-1.2345e-07".
+    const std::string Scientific = ShortestScientific(Value);
+    const std::size_t E = Scientific.find('e');
+    const bool Negative = Scientific[0] == '-';
+    std::string Digits = Scientific.substr(Negative ? 1 : 0, E - (Negative ? 1 : 0));
+    Digits.erase(std::remove(Digits.begin(), Digits.end(), '.'), Digits.end());
+    const int K = static_cast<int>(Digits.size());
+    // The decimal point stands after N digits: Value = 0.Digits times ten to the N.
+    const int N = std::atoi(Scientific.c_str() + E + 1) + 1;
+    // Laid out as a browser writes a number, so that both editions' files agree to the digit.
+    std::string Out = Negative ? "-" : "";
+    if (K <= N && N <= 21)
+        Out += Digits + std::string(static_cast<std::size_t>(N - K), '0');
+    else if (0 < N && N <= 21)
+        Out += Digits.substr(0, static_cast<std::size_t>(N)) + "." +
+               Digits.substr(static_cast<std::size_t>(N));
+    else if (-6 < N && N <= 0)
+        Out += "0." + std::string(static_cast<std::size_t>(-N), '0') + Digits;
+    else
+        Out += Digits.substr(0, 1) + (K > 1 ? "." + Digits.substr(1) : "") + "e" +
+               (N - 1 >= 0 ? "+" : "-") + std::to_string(std::abs(N - 1));
+    return Out;
 }

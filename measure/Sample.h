@@ -31,12 +31,17 @@ struct SampleStruct {
 SampleStruct SampleOf(double Time, const HopperStruct &Hopper, int Contact, int PushOn,
                       double GravityPercent, const AccountStruct &Account);
 
-// A sample as numbers, one for each column, in the columns' order (contact as 0 or 1).
-constexpr int SampleColumnCount = 21;
-const char *const *SampleColumns();
+// A sample as numbers, one for each column, in the columns' order (contact as 0 or 1), and each
+// column's name: time_s, hip_z_m, total_j...
+constexpr int SampleColumnCount = 22;
+const char *SampleColumn(int Index);
 void SampleValues(const SampleStruct &Sample, double (&Values)[SampleColumnCount]);
 
-// The CSV's column names, and one sample as a row (without its line end). Numbers are written
-// with nine significant digits.
+// The CSV's column names, and one sample as a row (without its line end).
 const std::string &CsvColumns();
 std::string CsvRow(const SampleStruct &Sample);
+
+// A number as the CSV holds it: the fewest digits that read back as exactly this double, laid out
+// as a browser writes a number (0.026000000000000002, 1234567.5, 1.5e-7, 1e+21), so that a file
+// from either edition reads back to the bit and the same values give the same text.
+std::string CsvNumber(double Value);

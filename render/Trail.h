@@ -6,8 +6,9 @@
 // of what is on screen rather than the start-up pose.
 void FillHistoryOnce();
 
-// After a frame drawn outside a pan: every pose moves one slot older and the live pose goes into
-// slot 0. During a pan the history stands still, so the trail hangs in the scene.
+// After a frame drawn outside a pan, when the hopper has moved since the last such frame: every
+// pose moves one slot older and the live pose goes into slot 0. During a pan the history stands
+// still, so the trail hangs in the scene; so does it while the toy's time stands.
 void AdvanceHistory();
 
 // How many copies the trail shows: the pan's own length while a pan runs, the user's otherwise.

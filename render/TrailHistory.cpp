@@ -15,8 +15,9 @@ void FillHistoryOnce()
 
 void AdvanceHistory()
 {
-    if (Panning)
+    if (Panning || !HopperMovedSinceFrame)
         return;
+    HopperMovedSinceFrame = 0;
     // From the old end towards slot 0, so each pose is moved before its slot is overwritten.
     for (int BlurHopperIndex = BlurHopperCount - 1; BlurHopperIndex >= 1; --BlurHopperIndex)
         BlurHopper[BlurHopperIndex] = BlurHopper[BlurHopperIndex - 1];

@@ -58,7 +58,39 @@ void RungeKuttaAxis(double &Position, double &Velocity, double (*Acceleration)()
     Position = OldPosition + Rk4Increment(Increment[0], Increment[1], Increment[2], Increment[3]);
 }
 
+// The height limits: below the ceiling, and never so low that the hip meets the ankle. Returns
+// whether either stopped the hip.
+bool KeepInHeight(double &Z, double &VelocityZ)
+{
+    bool Stopped = false;
+    if (Z > 10.0 - Hopper.TrunkLength) {
+        Z = 10.0 - Hopper.TrunkLength - 0.0001;
+        VelocityZ = 0.0;
+        Stopped = true;
+    }
+    if (Z < Hopper.HipRadius + Hopper.AnkleRadius) {
+        Z = Hopper.HipRadius + Hopper.AnkleRadius + 0.0001;
+        VelocityZ = 0.0;
+        Stopped = true;
+    }
+    return Stopped;
+}
+
 }  // namespace
+
+double HeightAfter(double h)
+{
+    const double Z = Hopper.Hip.Z;
+    const double VelocityZ = Hopper.HipVelocity.Z;
+    double Stages[4];
+    RungeKuttaAxis(Hopper.Hip.Z, Hopper.HipVelocity.Z, GetVerticalAcceleration, h, Stages);
+    double After = Hopper.Hip.Z;
+    double VelocityAfter = Hopper.HipVelocity.Z;
+    KeepInHeight(After, VelocityAfter);
+    Hopper.Hip.Z = Z;
+    Hopper.HipVelocity.Z = VelocityZ;
+    return After;
+}
 
 void PlaceLeg(HopperStruct &H)
 {
@@ -91,17 +123,8 @@ StepTraceStruct AdvanceHopper(double h)
     Trace.HipZ = Hopper.Hip.Z;
     Trace.HipVelocityZ = Hopper.HipVelocity.Z;
 
-    // Height limits: below the ceiling, and never so low that the hip meets the ankle.
-    if (Hopper.Hip.Z > 10.0 - Hopper.TrunkLength) {
-        Hopper.Hip.Z = 10.0 - Hopper.TrunkLength - 0.0001;
-        Hopper.HipVelocity.Z = 0.0;
+    if (KeepInHeight(Hopper.Hip.Z, Hopper.HipVelocity.Z))
         Limited = true;
-    }
-    if (Hopper.Hip.Z < Hopper.HipRadius + Hopper.AnkleRadius) {
-        Hopper.Hip.Z = Hopper.HipRadius + Hopper.AnkleRadius + 0.0001;
-        Hopper.HipVelocity.Z = 0.0;
-        Limited = true;
-    }
 
     // Contact: the foot is down once the leg is no longer than its relaxed length.
     Hopper.Foot.Z = Hopper.Hip.Z - Hopper.EquilibriumLength;

@@ -27,6 +27,10 @@ struct StepTraceStruct {
 // moves it sideways and places the leg.
 StepTraceStruct AdvanceHopper(double h);
 
+// The hip's height one step of h seconds from now, after the height limits, as AdvanceHopper(h)
+// would leave it; nothing moves. The contact test of that step reads this height.
+double HeightAfter(double h);
+
 // Places foot, ankle and knee under a hip: hip, ankle and foot on one vertical line, the knee bent
 // toward +Y. Foot.Z must already hold the foot's height.
 void PlaceLeg(HopperStruct &H);

@@ -29,6 +29,7 @@ const HopperStruct DefaultHopper = {
 HopperStruct Hopper;
 HopperStruct BlurHopper[BlurHopperCount];
 int BlurHopperInitialized;
+int HopperMovedSinceFrame;
 
 double GravityPercent;
 int FootContact;
@@ -81,6 +82,7 @@ void ResetState()
     Hopper = DefaultHopper;
     std::memset(BlurHopper, 0, sizeof BlurHopper);
     BlurHopperInitialized = 0;
+    HopperMovedSinceFrame = 0;
 
     GravityPercent = 0.7;
     FootContact = 0;

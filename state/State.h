@@ -54,6 +54,10 @@ constexpr int BlurHopperCount = 40;
 extern HopperStruct Hopper;
 extern HopperStruct BlurHopper[BlurHopperCount];
 extern int BlurHopperInitialized;
+// Whether the toy's time has moved the hopper since the last frame moved the history on: a frame
+// drawn again while the time stands (an expose, a key while paused, a picture saved) leaves the
+// trail as it is.
+extern int HopperMovedSinceFrame;
 
 // Simulation inputs and contact.
 extern double GravityPercent;

@@ -153,7 +153,7 @@ inline std::string PageScript(const std::string &Version)
     Script += "] },\n";
     Script += "  measure: { version: " + Js(Version) + ", columns: [";
     for (int i = 0; i < SampleColumnCount; ++i)
-        Script += Js(SampleColumns()[i]) + ", ";
+        Script += Js(SampleColumn(i)) + ", ";
     Script += "] },\n";
     Script += "  guide: { keys: " + Js(KeysRule()) + ", mouse: " + Js(MouseParagraph()) +
               " }\n};\n";

@@ -178,8 +178,11 @@ std::string HelpText()
                             Number(ExitNoDrawing) +
                             " when a quadric error stops the drawing or there is no display; " +
                             Number(ExitRefusedOption) +
-                            " for an unknown option, a stray argument or a value an option does "
-                            "not take.",
+                            " for an unknown option, a stray argument, a value an option does "
+                            "not take or a record file that is not the program's; " +
+                            Number(ExitRecordLost) +
+                            " after q when the record file could not be written (said at once on "
+                            "standard error; the program goes on without recording).",
                         "");
     return Text;
 }

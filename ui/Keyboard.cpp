@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/ExitStatus.h"
 #include "state/State.h"
 #include "ui/Panel.h"
 #include "ui/Settings.h"
@@ -54,5 +55,5 @@ void Keyboard(unsigned char Key, int X, int Y)
         return;
     }
     if (Key == static_cast<unsigned char>(Controls::Quit().Key))
-        std::exit(0);
+        std::exit(EndingStatus());
 }

@@ -9,11 +9,16 @@ const button = document.getElementById('download');
 // Every setting and the speed, as the program last told them: all of them at its start.
 const settings = new Map();
 channel.on('setting', (name, value) => settings.set(name, value));
+// The setup as the address carries it, as the program last told it.
+let setup = '';
+channel.on('setup', (query) => { setup = query; });
 
+// The lines before the columns, as the desktop's --record writes them: the link is to the page
+// beside the file's reader, as the desktop's is, whatever address this page has.
 export function header() {
   return [`# tromplet ${Controls.measure.version}`,
-    ...[...settings].map(([name, value]) => `# ${name},${value}`),
-    `# link,${location.href}`];
+    ...[...settings].map(([name, value]) => `# ${name},${String(value)}`),
+    `# link,index.html${setup ? `?${setup}` : ''}`];
 }
 
 // The file's name: the moment it was saved, to the second, as a file name may hold it.

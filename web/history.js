@@ -1,7 +1,7 @@
 // The hop's samples as the program tells them, one a step, kept for the last 30 s of the toy's
 // time: what the plots draw and what "Download data" saves. The toy's clock never steps less than
 // a millisecond, so 30 s is at most 30,000 steps: the samples live in one buffer of a fixed size,
-// 31,024 rows of 21 numbers of 8 bytes (5.2 MB), the oldest written over first.
+// 31,024 rows of 22 numbers of 8 bytes (5.5 MB), the oldest written over first.
 import * as channel from './channel.js';
 import { Controls } from './controls.js';
 
@@ -15,8 +15,13 @@ let first = 0;
 let count = 0;
 const listeners = [];
 
-// The column's place in a row, by its name in the program's list.
-export const column = (name) => Columns.indexOf(name);
+// The column's place in a row, by its name in the program's list. A name the list does not have
+// is a mistake of the page's, said at once rather than read as another column.
+export function column(name) {
+  const at = Columns.indexOf(name);
+  if (at < 0) throw new Error(`the program measures no column named '${name}'`);
+  return at;
+}
 const Time = column('time_s');
 
 export const length = () => count;
@@ -58,12 +63,14 @@ export function firstFrom(time) {
   return low;
 }
 
-// Every kept row as CSV, after the Header lines and the columns' names.
+// Every kept row as CSV, after the Header lines and the columns' names. Each number is written as
+// String() writes it, the fewest digits that read back to the bit: the desktop's --record writes
+// its numbers the same way, so the same values make the same file.
 export function csv(header) {
   const lines = [...header, Columns.join(',')];
   for (let i = 0; i < count; i++) {
     const row = [];
-    for (let c = 0; c < Width; c++) row.push(Number(value(i, c).toPrecision(9)));
+    for (let c = 0; c < Width; c++) row.push(String(value(i, c)));
     lines.push(row.join(','));
   }
   return lines.join('\n') + '\n';

@@ -33,7 +33,8 @@ const Bars = [
   { id: 'kinetic', now: 'kinetic_j' },
   { id: 'gravitational', now: 'gravitational_j' },
   { id: 'elastic', now: 'elastic_j' },
-  { id: 'damper', taken: 'damper_taken_j' },
+  { id: 'leg-damper', taken: 'leg_damper_taken_j' },
+  { id: 'horizontal-damper', taken: 'horizontal_damper_taken_j' },
   { id: 'push', taken: ['push_vertical_given_j', 'push_sideways_given_j'] },
 ];
 
@@ -199,11 +200,12 @@ function describe(amounts, now) {
     }
     return `${plot.said} ${round(history.value(n - 1, c))} ${plot.unit} (from ${round(low)} to ${round(high)})`;
   });
-  const [kinetic, gravitational, elastic, damper, push] = amounts.map((a) => round(a));
+  const [kinetic, gravitational, elastic, legDamper, horizontalDamper, push] = amounts.map((a) => round(a));
   const looking = marked === null ? '' : ` Looking back at ${round(marked)} seconds.`;
   words.textContent = `From ${round(from, 1)} to ${round(to, 1)} seconds of the toy's time: ` +
     `${parts.join('; ')}. Energy: kinetic ${kinetic}, gravitational ${gravitational}, elastic ` +
-    `${elastic} joules; over these seconds the damper took ${damper} and the push gave ${push} joules.${looking}`;
+    `${elastic} joules; over these seconds the leg's damper took ${legDamper}, the horizontal damping ` +
+    `${horizontalDamper} and the push gave ${push} joules.${looking}`;
   saidAt = now;
 }
 

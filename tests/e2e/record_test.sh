@@ -2,7 +2,10 @@
 # --record FILE writes the measurements while the program runs, and whole however it ends: after
 # q and after a SIGTERM the file ends with a complete row. Each row has a value for every column,
 # the time goes forward, and the energy's account balances, a push and a key included. A file
-# that cannot be written ends the program before its window, with one line.
+# that cannot be written ends the program before its window, with one line, and so does one that
+# holds something else, which is left as it is. A disk that fills, or a limit on the file's size,
+# is said at once; the program goes on without recording, the file keeps whole rows, and q ends
+# it with status 3.
 source "$(dirname "$0")/lib.sh"
 program=$1
 
@@ -37,13 +40,10 @@ ready_to_end() {
   fail "$1 was written during each of 10 tries to end between two writes"
 }
 
-# check_file FILE: whole rows, time forward, and the account balanced to within a hundredth of
-# what flowed, over the steps a busy machine left short. A step is as long as the time since the
-# last (no more than the clock gave), and the integrator's error grows with it: a start held up
-# for a tenth of a second lands the hopper in one step, as it would on any machine that slow, and
-# what that step's error does to the balance is no fault of the account's. So the residue is
-# summed over the steps of at most 20 ms alone; on a machine so busy that it gave none, the
-# balance here says nothing, and EnergyTest holds it with steps of every length.
+# check_file FILE: whole rows, time forward, and every row's account closed: the energy now less
+# the energy at the start is what was booked, to within a thousandth of what flowed (the push
+# switching on within a step at the bottom of each stance is the integrator's largest error),
+# whatever the steps a busy machine gave.
 check_file() {
   local file=$1
   [ "$(tail -c 1 "$file" | od -An -tx1 | tr -d ' ')" = 0a ] || fail "$file does not end with a line end"
@@ -56,19 +56,16 @@ check_file() {
     NR > 2 && $1 < time { printf "row %d goes back in time\n", NR; bad = 1; exit }
     NR == 2 { start = $at["total_j"] }
     { switches = $at["contact_switches_j"]
-      flows = $at["damper_taken_j"] + $at["push_vertical_given_j"] + $at["push_sideways_given_j"] \
+      flows = $at["leg_damper_taken_j"] + $at["horizontal_damper_taken_j"] \
+        + $at["push_vertical_given_j"] + $at["push_sideways_given_j"] \
         + (switches < 0 ? -switches : switches) + $at["limits_taken_j"]
-      accounted = $at["push_vertical_given_j"] + $at["push_sideways_given_j"] - $at["damper_taken_j"] \
-        + switches - $at["limits_taken_j"] + $at["keys_changed_j"]
+      accounted = $at["push_vertical_given_j"] + $at["push_sideways_given_j"] - $at["leg_damper_taken_j"] \
+        - $at["horizontal_damper_taken_j"] + switches - $at["limits_taken_j"] + $at["keys_changed_j"]
       residue = $at["total_j"] - start - accounted
-      if (NR > 2 && $1 - time <= 0.020) {
-        change = residue - last_residue
-        off += change < 0 ? -change : change
+      if ((residue < 0 ? -residue : residue) > 1e-3 * flows + 1e-6) {
+        printf "row %d: the account is off by %g of %g\n", NR, residue, flows; bad = 1; exit
       }
-      time = $1; last_residue = residue
-      if (off > 0.01 * flows + 1e-6) {
-        printf "row %d: over the short steps the account is off by %g of %g\n", NR, off, flows; bad = 1; exit
-      } }
+      time = $1 }
     END { if (NR < 3) { print "fewer than two rows"; bad = 1 } exit bad }' \
     >"$E2E_WORK/check" || fail "$file: $(cat "$E2E_WORK/check")"
 }
@@ -115,3 +112,50 @@ grep -q "^tromplet: option '--record' cannot write '.*x.csv': No such file or di
   fail "an unwritable record file said: $(cat "$E2E_WORK/err")"
 [ ! -s "$E2E_WORK/out" ] || fail "an unwritable record file still wrote: $(cat "$E2E_WORK/out")"
 echo "PASS: record"
+
+# A record file's place that holds something else (the floor picture, say) is left as it is.
+printf 'P6\n2 1\n255\n\377\0\0\0\377\0' >"$E2E_WORK/dragoncc.ppm"
+cp "$E2E_WORK/dragoncc.ppm" "$E2E_WORK/picture-before"
+set +e
+DISPLAY= "$program" --record "$E2E_WORK/dragoncc.ppm" >"$E2E_WORK/out" 2>"$E2E_WORK/err"
+status=$?
+set -e
+[ "$status" = 2 ] || fail "a record file over the floor picture gave status $status"
+[ "$(wc -l <"$E2E_WORK/err")" = 1 ] || fail "a record file over the floor picture said: $(cat "$E2E_WORK/err")"
+grep -q "^tromplet: option '--record' will not write over '.*dragoncc.ppm', which is not a record" \
+  "$E2E_WORK/err" || fail "a record file over the floor picture said: $(cat "$E2E_WORK/err")"
+cmp -s "$E2E_WORK/dragoncc.ppm" "$E2E_WORK/picture-before" || fail "the floor picture was changed"
+
+# said_once TEXT: standard error holds TEXT on one line, and nothing else but the line of the floor
+# picture that the empty folder it runs in lacks.
+said_once() { [ "$(grep -v '^dragoncc.ppm: ' "$E2E_WORK/err.txt")" = "$1" ]; }
+
+# A disk that is full: the first write fails, is said, and the program goes on; q then ends it
+# with status 3.
+start_program "$program" "" --record /dev/full
+wait_for 30 grep -q record "$E2E_WORK/err.txt" || fail "a full disk was not said"
+said_once "tromplet: cannot write '/dev/full': No space left on device; recording stopped" ||
+  fail "a full disk was said as: $(cat "$E2E_WORK/err.txt")"
+xdotool mousemove 400 5
+trail_key_shows u 4 || fail "the program did not go on after the full disk"
+key q
+wait_for 10 exited || fail "q did not end the program"
+[ "$(exit_status)" = 3 ] || fail "ended by q after a full disk with status $(exit_status)"
+
+# A limit on the file's size (ulimit -f, in kilobytes): the rows up to it are kept whole.
+limited=$E2E_WORK/limited
+printf '#!/usr/bin/env bash\nulimit -f 100\nexec %q "$@"\n' "$(readlink -f "$program")" >"$limited"
+chmod +x "$limited"
+csv=$E2E_WORK/limited.csv
+start_program "$limited" "" --record "$csv"
+wait_for 60 grep -q record "$E2E_WORK/err.txt" || fail "the file's size limit was not said"
+said_once "tromplet: cannot write '$csv': File too large; recording stopped" ||
+  fail "the file's size limit was said as: $(cat "$E2E_WORK/err.txt")"
+[ "$(tail -c 1 "$csv" | od -An -c | tr -d ' ')" = '\n' ] || fail "$csv ends inside a row: $(tail -c 80 "$csv")"
+[ "$(stat -c %s "$csv")" -le 102400 ] || fail "$csv grew past its limit"
+check_file "$csv"
+xdotool mousemove 400 5
+trail_key_shows u 4 || fail "the program did not go on after the size limit"
+key q
+wait_for 10 exited || fail "q did not end the program"
+[ "$(exit_status)" = 3 ] || fail "ended by q after the size limit with status $(exit_status)"

@@ -10,6 +10,7 @@
 #include "camera/Pan.h"
 #include "measure/Sample.h"
 #include "sim/Autopilot.h"
+#include "sim/Gap.h"
 #include "sim/Step.h"
 #include "state/State.h"
 #include "support/Fakes.h"
@@ -197,6 +198,46 @@ TEST_F(LoopTest, NoSampleIsFormedWhileNobodyListens)
         Step(1);
     TellMeasuredSteps();
     EXPECT_TRUE(FakeSamples.empty());
+}
+
+// A stall of the clock (a busy machine, a stalled tab, a laptop waking) is integrated as the
+// steps of a millisecond would have gone, in flight and in stance; an hour costs no more than the
+// longest gap the loop integrates, and the rest of it passes as if the toy had been paused.
+TEST_F(LoopTest, AStallIsIntegratedInShortStepsWhateverItsLength)
+{
+    const auto Fresh = [](double Height) {
+        ResetAll();
+        DisplayInfoOn = 0;
+        FakeSamplesWanted = true;
+        Hopper.Hip.Z = Height;
+        FootContact = Height < Hopper.EquilibriumLength;
+        StartMeasuring("test");
+    };
+    for (const double Start : {0.5, 0.27}) {
+        for (const std::uint32_t Stall : {200u, 500u, 2000u}) {
+            SCOPED_TRACE(::testing::Message() << Stall << " ms from " << Start);
+            Fresh(Start);
+            Step(Stall);
+            const PositionStruct Stalled = Hopper.Hip;
+            EXPECT_NEAR(MeasuredTime(), Stall * 0.001, 1e-12);
+            // Sampled a step apart (two milliseconds here), the start's sample first.
+            TellMeasuredSteps();
+            EXPECT_EQ(FakeSamples.size(), Stall / 2u + 1u);
+
+            Fresh(Start);
+            for (std::uint32_t Ms = 0; Ms < Stall; ++Ms)
+                Step(1);
+            EXPECT_NEAR(Stalled.Z, Hopper.Hip.Z, 1e-6);
+        }
+    }
+
+    Fresh(0.5);
+    Step(3600u * 1000u);
+    EXPECT_EQ(TimeSinceLastInteraction, 3600.0);
+    EXPECT_NEAR(MeasuredTime(), MostStepsInAGap * LongestStepAnywhere, 1e-9);
+    EXPECT_NEAR(Hopper.Hip.Z, 0.266353, 1e-6);
+    TellMeasuredSteps();
+    EXPECT_LE(FakeSamples.size(), static_cast<std::size_t>(MostStepsInAGap) + 1u);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ protected:
         for (int Slot = 0; Slot < BlurHopperCount; ++Slot)
             BlurHopper[Slot].Hip.X = 100.0 + Slot;
         Hopper.Hip.X = -1.0;
+        HopperMovedSinceFrame = 1;
     }
 };
 
@@ -39,14 +40,22 @@ TEST_F(TrailTest, ShiftMovesEveryPoseOneSlotOlderAndPutsTheLivePoseFirst)
         EXPECT_EQ(BlurHopper[Slot].Hip.X, 100.0 + Slot - 1) << "slot " << Slot;
 }
 
-TEST_F(TrailTest, TwoShiftsWithoutAStepPutTheSamePoseInTwoSlots)
+// A frame drawn again while the toy's time stands (an expose, a key while paused) is the same
+// moment: the trail keeps its poses, and moves on again once a step has moved the hopper.
+TEST_F(TrailTest, AFrameDrawnAgainWithoutAStepLeavesTheTrail)
 {
     AdvanceHistory();
     AdvanceHistory();
     EXPECT_EQ(BlurHopper[0].Hip.X, -1.0);
+    EXPECT_EQ(BlurHopper[1].Hip.X, 100.0);
+    EXPECT_EQ(BlurHopper[39].Hip.X, 138.0);
+
+    Hopper.Hip.X = -2.0;
+    HopperMovedSinceFrame = 1;
+    AdvanceHistory();
+    EXPECT_EQ(BlurHopper[0].Hip.X, -2.0);
     EXPECT_EQ(BlurHopper[1].Hip.X, -1.0);
     EXPECT_EQ(BlurHopper[2].Hip.X, 100.0);
-    EXPECT_EQ(BlurHopper[39].Hip.X, 137.0);
 }
 
 TEST_F(TrailTest, NoShiftDuringAPan)

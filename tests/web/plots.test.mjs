@@ -3,6 +3,7 @@
 // give the latest values; "Download data" saves the kept samples as CSV after the setup's lines;
 // on a phone the picture, the time controls, the push and the plots are on the screen together.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -109,7 +110,14 @@ test('Download data saves every kept sample as CSV, after the version, the setti
     assert.ok(header.some((line) => line.startsWith(`# ${entry.name},`)), `no line for ${entry.name}`);
   }
   assert.ok(header.includes('# stiffness,300'), header.join('\n'));
-  assert.match(header.at(-1), /^# link,http:\/\/127\.0\.0\.1:\d+\/\?stiffness=300$/);
+  assert.equal(header.at(-1), '# link,index.html?stiffness=300');
+  // Every number as the desktop writes it: written again by the desktop's writer, the file is the
+  // same to the byte.
+  const rewritten = spawnSync(process.env.TROMPLET_CSV_REWRITE, [file], { encoding: 'utf8' });
+  assert.equal(rewritten.status, 0, rewritten.stderr);
+  const desktop = rewritten.stdout.split('\n');
+  const differ = readFileSync(file, 'utf8').split('\n').findIndex((line, i) => line !== desktop[i]);
+  assert.equal(differ, -1, `line ${differ + 1} the desktop writes as ${desktop[differ]}`);
   const [columns, ...rows] = lines.slice(header.length);
   assert.deepEqual(columns.split(','), measure.columns);
   assert.ok(rows.length > 100, `${rows.length} rows`);

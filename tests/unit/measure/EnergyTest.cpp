@@ -8,6 +8,7 @@
 
 #include "measure/Energy.h"
 #include "measure/Sample.h"
+#include "sim/Gap.h"
 #include "sim/Step.h"
 #include "state/State.h"
 
@@ -21,29 +22,47 @@ struct RunResult {
     double Flows;
 };
 
-// Runs the hopper for Seconds in steps of the given lengths (in milliseconds, repeated), booking
-// every step; Act(t) may change the inputs before the step that starts at t, and what it changed in
-// the law is booked as the program books a key's change.
-RunResult RunFor(
-    double Seconds, const std::vector<int> &StepsMs,
-    const std::function<void(double)> &Act = [](double) {})
+// The account the steps are booked in, as the program books them: every step and every piece
+// of one cut at a landing or a lift-off.
+AccountStruct Booked;
+
+void Book(const StepTraceStruct &Trace, double h)
 {
-    AccountStruct Account = OpenAccount(Hopper, FootContact, GravityPercent);
+    BookStep(Booked, {h, Trace, ForceOn, HorizontalForceX, HorizontalForceY}, Hopper, FootContact);
+}
+
+double EnergyNow()
+{
+    return TotalEnergy(EnergyOf(Hopper, FootContact, GravityPercent));
+}
+
+// Runs the hopper for Seconds in gaps of the clock of the given lengths (in milliseconds,
+// repeated), as the program integrates them, booking every step; Act(t) may change the inputs
+// before the gap that starts at t, and what it changed in the law is booked as the program books
+// a key's change. With Fixed, each gap is one step of its own length instead, cut only where the
+// contact changes.
+RunResult RunFor(
+    double Seconds, const std::vector<int> &GapsMs,
+    const std::function<void(double)> &Act = [](double) {}, bool Fixed = false)
+{
+    Booked = OpenAccount(Hopper, FootContact, GravityPercent);
     double Time = 0.0;
     for (std::size_t n = 0; Time < Seconds; ++n) {
         Act(Time);
-        BookSettings(Account, Hopper, FootContact, GravityPercent);
-        const double h = StepsMs[n % StepsMs.size()] * 0.001;
-        const StepTraceStruct Trace = AdvanceHopper(h);
-        BookStep(Account, {h, Trace, ForceOn, HorizontalForceX, HorizontalForceY}, Hopper,
-                 FootContact);
-        Time += h;
+        BookSettings(Booked, Hopper, FootContact, GravityPercent);
+        const double Gap = GapsMs[n % GapsMs.size()] * 0.001;
+        if (Fixed) {
+            AdvanceHopperFindingContact(Gap, Book);
+            Time += Gap;
+        } else {
+            Time += IntegrateGap(Gap, Book);
+        }
     }
-    const double Now = TotalEnergy(EnergyOf(Hopper, FootContact, GravityPercent));
-    const AccountStruct &A = Account;
-    return {Account, (Now - A.Start) - AccountedEnergy(A),
-            std::fabs(A.Damper) + std::fabs(A.PushVertical) + std::fabs(A.PushSideways) +
-                std::fabs(A.Switches) + std::fabs(A.Limits) + std::fabs(A.Settings)};
+    const AccountStruct &A = Booked;
+    return {Booked, (EnergyNow() - A.Start) - AccountedEnergy(A),
+            std::fabs(A.LegDamper) + std::fabs(A.HorizontalDamper) + std::fabs(A.PushVertical) +
+                std::fabs(A.PushSideways) + std::fabs(A.Switches) + std::fabs(A.Limits) +
+                std::fabs(A.Settings)};
 }
 
 struct Scenario {
@@ -89,30 +108,43 @@ protected:
 };
 
 // The account explains every joule to within the integrator's error: small beside what flowed,
-// and smaller with shorter steps, as an error of the integration is and a missing or wrong term
-// is not.
+// and much smaller with shorter steps, as an error of the integration is and a missing or wrong
+// term is not.
 TEST_F(EnergyTest, TheAccountBalancesToWithinTheIntegratorsError)
 {
     for (const Scenario &S : Scenarios()) {
         SCOPED_TRACE(S.Name);
         ResetState();
         S.Prepare();
-        // Steps as a busy machine gives them, up to a frame long. Where the push turns on or off
-        // within a step the law jumps there, and the step's error grows with it: a long step
-        // at the bottom of a pushed hop is the worst case.
-        const RunResult Mixed = RunFor(10.0, {1, 3, 16, 2, 7}, S.Act);
-        EXPECT_LT(std::fabs(Mixed.Residue), 1e-2 * Mixed.Flows) << "flows " << Mixed.Flows;
+        // Gaps as a busy machine gives them, from a tick to a stall of half a second.
+        const RunResult Mixed = RunFor(10.0, {1, 3, 16, 2, 7, 500}, S.Act);
+        EXPECT_LT(std::fabs(Mixed.Residue), 1e-4 * Mixed.Flows) << "flows " << Mixed.Flows;
 
         ResetState();
         S.Prepare();
-        const RunResult Coarse = RunFor(10.0, {4}, S.Act);
+        const RunResult Coarse = RunFor(10.0, {4}, S.Act, true);
         ResetState();
         S.Prepare();
-        const RunResult Fine = RunFor(10.0, {1}, S.Act);
-        EXPECT_LT(std::fabs(Fine.Residue), 1e-4 * Fine.Flows) << "flows " << Fine.Flows;
+        const RunResult Fine = RunFor(10.0, {1}, S.Act, true);
+        EXPECT_LT(std::fabs(Fine.Residue), 1e-5 * Fine.Flows) << "flows " << Fine.Flows;
         EXPECT_LT(std::fabs(Fine.Residue), std::fabs(Coarse.Residue) / 4.0 + 1e-12)
             << "coarse residue " << Coarse.Residue << ", fine " << Fine.Residue;
     }
+}
+
+// Undamped and unpushed the hopper's energy only changes form: the total holds over a minute of
+// hops whatever the gaps, and each landing and lift-off, cut where the laws meet, moves nothing.
+TEST_F(EnergyTest, WithoutDampingOrPushTheTotalHolds)
+{
+    Hopper.Damping = 0.0;
+    Hopper.HorizontalDamping = 0.0;
+    const double Start = EnergyNow();
+    const RunResult Run = RunFor(60.0, {1, 16, 3, 500, 1, 33, 200});
+    EXPECT_LT(std::fabs(EnergyNow() - Start), 1e-6 * Start);
+    EXPECT_EQ(Run.Account.LegDamper, 0.0);
+    EXPECT_EQ(Run.Account.PushVertical, 0.0);
+    EXPECT_LT(std::fabs(Run.Account.Switches), 1e-9 * Start);
+    EXPECT_LT(std::fabs(Run.Residue), 1e-6 * Start);
 }
 
 // Each term books what its name says, with the right sign.
@@ -121,13 +153,14 @@ TEST_F(EnergyTest, EachTermBooksItsOwnFlow)
     // Left alone, the hopper falls, lands, and the damper takes the energy it had above its rest.
     RunResult Alone = RunFor(10.0, {1});
     const double AtRest = TotalEnergy(EnergyOf(Hopper, FootContact, GravityPercent));
-    EXPECT_GT(Alone.Account.Damper, 0.0);
+    EXPECT_GT(Alone.Account.LegDamper, 0.0);
+    EXPECT_EQ(Alone.Account.HorizontalDamper, 0.0);
     EXPECT_EQ(Alone.Account.PushVertical, 0.0);
     EXPECT_EQ(Alone.Account.PushSideways, 0.0);
     EXPECT_EQ(Alone.Account.Settings, 0.0);
-    // A landing takes the share of gravity the floor gives back off the potential: less energy.
-    EXPECT_LT(Alone.Account.Switches, 0.0);
-    EXPECT_NEAR(Alone.Account.Start + Alone.Account.Switches - Alone.Account.Damper, AtRest, 1e-4);
+    // A landing makes no energy: the stance's potential meets the flight's where the foot lands.
+    EXPECT_LT(std::fabs(Alone.Account.Switches), 1e-9);
+    EXPECT_NEAR(Alone.Account.Start - Alone.Account.LegDamper, AtRest, 1e-6);
 
     // Pushed: the push gives along the leg and sideways; the corner and the standing foot stop
     // the hip.
@@ -135,6 +168,7 @@ TEST_F(EnergyTest, EachTermBooksItsOwnFlow)
     RunResult Pushed = RunFor(10.0, {1}, PushUntil(1e9));
     EXPECT_GT(Pushed.Account.PushVertical, 0.0);
     EXPECT_GT(Pushed.Account.PushSideways, 0.0);
+    EXPECT_GT(Pushed.Account.HorizontalDamper, 0.0);
     EXPECT_GT(Pushed.Account.Limits, 0.0);
 
     // The ceiling takes what the hip had left when it got there.
@@ -174,17 +208,6 @@ TEST_F(EnergyTest, TheSampleReadsTheLegAsTheLawDoes)
     EXPECT_DOUBLE_EQ(Flying.HorizontalSpeed, 0.5);
     EXPECT_DOUBLE_EQ(Flying.Energy.Gravitational, 9.81 * 0.5);
     EXPECT_DOUBLE_EQ(Flying.Energy.Kinetic, 0.5 * (0.09 + 0.16 + 1.0));
-}
-
-TEST_F(EnergyTest, ACsvRowHasAValueForEachColumn)
-{
-    const SampleStruct S = SampleOf(1.5, Hopper, 1, 0, GravityPercent, {});
-    const std::string Row = CsvRow(S);
-    const auto Count = [](const std::string &Text) {
-        return std::count(Text.begin(), Text.end(), ',');
-    };
-    EXPECT_EQ(Count(Row), Count(CsvColumns()));
-    EXPECT_EQ(Row.rfind("1.5,0,0,0.5,", 0), 0u) << Row;
 }
 
 }  // namespace
