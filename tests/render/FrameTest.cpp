@@ -209,6 +209,8 @@ TEST_F(FrameTest, TrailCopyBlendsWithItsOpacity)
     }
 }
 
+// The history moves on with the frames that follow a step, and neither during a pan nor when the
+// same moment is drawn again.
 TEST_F(FrameTest, FirstFrameFillsTheHistoryAndLaterFramesShiftIt)
 {
     Hopper = PoseAt({0.05, 0.0, 0.3});
@@ -219,12 +221,16 @@ TEST_F(FrameTest, FirstFrameFillsTheHistoryAndLaterFramesShiftIt)
         EXPECT_EQ(Slot.Hip.X, 0.05);
 
     Hopper.Hip.X = 0.07;
+    HopperMovedSinceFrame = 1;
     DrawAndRead(0, 0);
     EXPECT_EQ(BlurHopper[0].Hip.X, 0.07);
+    EXPECT_EQ(BlurHopper[1].Hip.X, 0.05);
+    DrawAndRead(0, 0);
     EXPECT_EQ(BlurHopper[1].Hip.X, 0.05);
 
     Panning = 1;
     Hopper.Hip.X = 0.09;
+    HopperMovedSinceFrame = 1;
     DrawAndRead(0, 0);
     EXPECT_EQ(BlurHopper[0].Hip.X, 0.07);
 }
