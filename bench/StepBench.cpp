@@ -6,6 +6,7 @@
 #include "StepCommon.h"
 #include "measure/Energy.h"
 #include "measure/Sample.h"
+#include "sim/Gap.h"
 #include "sim/Step.h"
 #include "state/State.h"
 
@@ -41,6 +42,26 @@ void MeasuredStep(benchmark::State &State, void (*Prepare)(), int Contact)
         State.SkipWithError("the hopper left the phase this benchmark measures");
 }
 
+// The step as the loop takes it now: a gap of the clock's tick, integrated in steps the law allows
+// and cut where it switches, each step booked. Against Measured, the step of before.
+void GapStep(benchmark::State &State, void (*Prepare)(), int Contact)
+{
+    Prepare();
+    AccountStruct Account = OpenAccount(Hopper, FootContact, GravityPercent);
+    const auto Book = [&Account](const StepTraceStruct &Trace, double h) {
+        BookStep(Account, {h, Trace, ForceOn, HorizontalForceX, HorizontalForceY}, Hopper,
+                 FootContact);
+    };
+    const std::uint64_t Before = AllocationCount();
+    for (auto _ : State) {
+        IntegrateGap(StepLength, Book);
+        benchmark::DoNotOptimize(Account);
+    }
+    ReportAllocations(State, Before);
+    if (FootContact != Contact)
+        State.SkipWithError("the hopper left the phase this benchmark measures");
+}
+
 // One sample of the hop, as a record file's row takes it: only while recording.
 void SampleOnly(benchmark::State &State)
 {
@@ -69,6 +90,8 @@ const bool Registered = [] {
     benchmark::RegisterBenchmark("AdvanceHopper/stance", AdvanceHopperStep, Resting, 1);
     benchmark::RegisterBenchmark("Measured/flight", MeasuredStep, Airborne, 0);
     benchmark::RegisterBenchmark("Measured/stance", MeasuredStep, Resting, 1);
+    benchmark::RegisterBenchmark("Gap/flight", GapStep, Airborne, 0);
+    benchmark::RegisterBenchmark("Gap/stance", GapStep, Resting, 1);
     benchmark::RegisterBenchmark("Sample", SampleOnly);
     benchmark::RegisterBenchmark("PlaceLeg", PlaceLegOnly);
     benchmark::RegisterBenchmark("Reference/flight", Reference, Airborne, 0);
@@ -78,6 +101,8 @@ const bool Registered = [] {
     CompareWith("AdvanceHopper/stance", "Reference/stance", 0.0);
     CompareWith("Measured/flight", "AdvanceHopper/flight", 1.10);
     CompareWith("Measured/stance", "AdvanceHopper/stance", 1.10);
+    CompareWith("Gap/flight", "Measured/flight", 0.0);
+    CompareWith("Gap/stance", "Measured/stance", 0.0);
     return true;
 }();
 

@@ -9,10 +9,10 @@
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
 import { launch, openToy, startServer } from '../tests/web/browser.mjs';
 
-const [program] = process.argv.slice(2);
+const program = process.argv[2] && resolve(process.argv[2]);
 if (!program) {
   console.error('usage: TROMPLET_SITE=build-web/site node bench/energy.mjs PROGRAM');
   process.exit(2);
@@ -34,14 +34,15 @@ function rows(file) {
 const booked = (r) => r.push_vertical_given_j + r.push_sideways_given_j - r.leg_damper_taken_j -
   r.horizontal_damper_taken_j + r.contact_switches_j - r.limits_taken_j + r.keys_changed_j;
 
-function report(edition, all, start) {
+// Rows from Spaced on are the steps' own, one after another (the page's start row stands apart).
+function report(edition, all, start, spaced = 1) {
   let drift = 0;
   let residue = 0;
   let longest = 0;
   for (let i = 0; i < all.length; i++) {
     drift = Math.max(drift, Math.abs(all[i].total_j - start));
     residue = Math.max(residue, Math.abs(all[i].total_j - start - booked(all[i])));
-    if (i) longest = Math.max(longest, all[i].time_s - all[i - 1].time_s);
+    if (i >= spaced) longest = Math.max(longest, all[i].time_s - all[i - 1].time_s);
   }
   const last = all.at(-1);
   console.log(`${edition}: ${last.time_s.toFixed(1)} s of the toy's time, ${all.length} rows, ` +
@@ -110,7 +111,7 @@ async function web() {
     }
     const all = (await download('web.csv')).filter((r) => r.time_s <= Seconds);
     console.log(`web: ${stalls} stalls of ${Stall} ms; the page keeps the last 30 s, read with the start's row`);
-    report('web', [first, ...all], first.total_j);
+    report('web', [first, ...all], first.total_j, 2);
     await page.close();
   } finally {
     await session.browser.close();

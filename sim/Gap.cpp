@@ -4,44 +4,54 @@
 #include <cmath>
 #include <limits>
 
+#include "sim/Forces.h"
+
 namespace {
 
-// A step is cut at most this often: a hip crosses the relaxed length twice within a step only in
-// a hop lower than the step's own motion, and more than that is rounding at the turning point.
-constexpr int MostCuts = 4;
+// The law switches branch where one of two signs flips: the foot is down while the leg is no
+// longer than relaxed (the contact test), and with the foot down and the push on, the push acts
+// while the hip rests or rises. Each switch is a side of the motion and a quantity whose zero is
+// the switch, which the search below homes in on.
+struct SwitchStruct {
+    bool (*Side)(const VerticalMotionStruct &Motion);
+    double (*Miss)(const VerticalMotionStruct &Motion);
+};
 
-// Whether the contact test at height Z would find the other contact state than Contact: the foot
-// is down while the leg is no longer than relaxed.
-bool Crossed(double Z, int Contact)
-{
-    const bool Down = Z - Hopper.EquilibriumLength <= 0.0;
-    return Down != (Contact != 0);
-}
+const SwitchStruct Landing = {
+    [](const VerticalMotionStruct &M) { return M.Z - Hopper.EquilibriumLength <= 0.0; },
+    [](const VerticalMotionStruct &M) { return M.Z - Hopper.EquilibriumLength; },
+};
+const SwitchStruct Pushing = {
+    [](const VerticalMotionStruct &M) { return PushActs(M.VelocityZ); },
+    [](const VerticalMotionStruct &M) { return M.VelocityZ; },
+};
 
-// The moment within a step of h seconds at which the hip crosses the relaxed length, given that a
-// step of h crosses it: the shortest step found that still crosses, by false position with the
-// Illinois correction on the step's own height (HeightAfter), so that the step to it switches the
-// contact as the whole step would. It ends when the bracket is a few rounding units of h wide or
-// the height is within a rounding unit of the relaxed length; the law then switches within about
-// 1e-16 m of where both laws give the hip the same energy.
-double CrossingTime(double h)
+// The moment within a step of h seconds at which Switch flips, given that a step of h flips it:
+// the shortest step found that still flips it, by false position with the Illinois correction on
+// the step's own motion (VerticalMotionAfter), so that the step to it switches the law as the
+// whole step would. It ends when the bracket is a few rounding units of h wide or the quantity is
+// within a rounding unit of its zero; at a landing the law then switches within about 1e-16 m of
+// where both laws give the hip the same energy.
+double TimeOf(const SwitchStruct &Switch, double h)
 {
-    const double L = Hopper.EquilibriumLength;
-    const int Contact = FootContact;
+    const VerticalMotionStruct Now{Hopper.Hip.Z, Hopper.HipVelocity.Z};
+    const bool SideNow = Switch.Side(Now);
+    const double Scale = std::max(std::fabs(Switch.Miss(Now)), 1.0);
     double Before = 0.0;
     double After = h;
-    double MissBefore = Hopper.Hip.Z - L;
-    double MissAfter = HeightAfter(h) - L;
+    double MissBefore = Switch.Miss(Now);
+    double MissAfter = Switch.Miss(VerticalMotionAfter(h));
     int Kept = 0;
     for (int Round = 0; Round < 100; ++Round) {
         if (After - Before <= 4.0 * std::numeric_limits<double>::epsilon() * h ||
-            std::fabs(MissAfter) <= std::numeric_limits<double>::epsilon() * L)
+            std::fabs(MissAfter) <= std::numeric_limits<double>::epsilon() * Scale)
             break;
         double Try = After - MissAfter * (After - Before) / (MissAfter - MissBefore);
         if (!(Try > Before && Try < After))
             Try = 0.5 * (Before + After);
-        const double Miss = HeightAfter(Try) - L;
-        if (Crossed(Miss + L, Contact)) {
+        const VerticalMotionStruct Then = VerticalMotionAfter(Try);
+        const double Miss = Switch.Miss(Then);
+        if (Switch.Side(Then) != SideNow) {
             After = Try;
             MissAfter = Miss;
             // The same end kept twice: halve the other's weight, or false position crawls.
@@ -68,46 +78,17 @@ double LongestStep(const HopperStruct &H)
     return Rate * LongestStepAnywhere > StepTimesRate ? StepTimesRate / Rate : LongestStepAnywhere;
 }
 
-void AdvanceHopperFindingContact(double h, AfterStepFunction AfterStep)
+bool PushSwitchesTheLaw()
 {
-    for (int Cut = 0;; ++Cut) {
-        // The step is taken at once, as nearly every step keeps the contact; one that changed it
-        // is taken back (it moved only the hip and the contact: the leg and the push follow from
-        // them) and taken again in two pieces.
-        const PositionStruct Hip = Hopper.Hip;
-        const PositionStruct Velocity = Hopper.HipVelocity;
-        const int Contact = FootContact;
-        const StepTraceStruct Trace = AdvanceHopper(h);
-        if (FootContact == Contact || Cut == MostCuts) {
-            AfterStep(Trace, h);
-            return;
-        }
-        Hopper.Hip = Hip;
-        Hopper.HipVelocity = Velocity;
-        FootContact = Contact;
-        const double At = CrossingTime(h);
-        AfterStep(AdvanceHopper(At), At);
-        h -= At;
-        if (h <= 0.0)
-            return;
-    }
+    return FootContact && ForceOn;
 }
 
-double IntegrateGap(double Gap, AfterStepFunction AfterStep)
+double SwitchTime(bool Landed, bool PushSwitched, double h)
 {
-    const double Longest = LongestStep(Hopper);
-    if (Gap <= Longest) {
-        AdvanceHopperFindingContact(Gap, AfterStep);
-        return Gap;
-    }
-    double Steps = std::ceil(Gap / Longest);
-    double Integrated = Gap;
-    if (Steps > MostStepsInAGap) {
-        Steps = MostStepsInAGap;
-        Integrated = MostStepsInAGap * Longest;
-    }
-    const double h = Integrated / Steps;
-    for (int Step = 0; Step < static_cast<int>(Steps); ++Step)
-        AdvanceHopperFindingContact(h, AfterStep);
-    return Integrated;
+    double At = h;
+    if (Landed)
+        At = TimeOf(Landing, h);
+    if (PushSwitched)
+        At = std::min(At, TimeOf(Pushing, h));
+    return At;
 }

@@ -1,14 +1,18 @@
 // The time between two readings of the clock, integrated as steps the hopper can take: none longer
-// than its law allows, and each cut where the hip crosses the leg's relaxed length, so that the
-// law switches between flight and stance exactly where it is continuous.
+// than its law allows, and each cut where the law switches branch: where the hip crosses the leg's
+// relaxed length, so that the law switches between flight and stance exactly where the energy is
+// continuous, and where the push, on with the foot down, starts or stops acting as the hip turns.
 #pragma once
 
+#include <cmath>
+
+#include "sim/Forces.h"
 #include "sim/Step.h"
 #include "state/State.h"
 
 // No step is longer than this, whatever the law. It is twice the clock's tick, so a gap of a few
 // ticks is cut into equal steps that are never shorter than a tick, and a second of the toy's
-// time never holds more than a thousand steps (plus the cuts at the contact changes).
+// time never holds more than a thousand steps (besides the cuts where the law switches).
 constexpr double LongestStepAnywhere = 0.002;
 // The step's length times the law's fastest rate (LongestStep). The classical Runge-Kutta step
 // multiplies a mode of rate w by R(wh) = 1 + wh + (wh)^2/2 + (wh)^3/6 + (wh)^4/24; for the
@@ -30,16 +34,119 @@ constexpr int MostStepsInAGap = 10000;
 // in flight, the horizontal damper D slows the hip at the rate |D|/m.
 double LongestStep(const HopperStruct &H);
 
-// What is told of each step: the step (AdvanceHopper's trace) and its length.
-using AfterStepFunction = void (*)(const StepTraceStruct &Trace, double h);
+// LongestStep(H), without a root or a division where the longest step anywhere applies, as it
+// does at the defaults: the rate is at most R = StepTimesRate / LongestStepAnywhere (25/s) when
+// |D| <= m R and |c|/2 + sqrt(c^2/4 + |k|/m) <= R, that is |c| <= R and |k| <= m R (R - |c|).
+inline double LongestStepOf(const HopperStruct &H)
+{
+    constexpr double R = StepTimesRate / LongestStepAnywhere;
+    const double C = std::fabs(H.Damping);
+    if (C <= R && std::fabs(H.Stiffness) <= H.Mass * R * (R - C) &&
+        std::fabs(H.HorizontalDamping) <= H.Mass * R)
+        return LongestStepAnywhere;
+    return LongestStep(H);
+}
+
+// Whether the push's switch is a switch of the law now: with the foot down and the push on.
+bool PushSwitchesTheLaw();
+
+// Where a step of h seconds from the hopper as it stands switches the law first: at its landing
+// or lift-off (Landed), or where the push starts or stops acting (PushSwitched), whichever comes
+// first of those that the whole step crossed. Nothing moves.
+double SwitchTime(bool Landed, bool PushSwitched, double h);
+
+// One step of h seconds, cut where the law switches within it: a step that would end with the
+// contact changed is taken to the moment the hip crosses the relaxed length, by the same law, and
+// the rest of it by the other law; so is one across which the push starts or stops acting. Calls
+// AfterStep(Trace, h) (AdvanceHopper's trace and the piece's length) for each piece.
+template <typename AfterStepFunction>
+void AdvanceHopperFindingContact(double h, AfterStepFunction &&AfterStep);
+
+namespace GapDetail {
+
+// The rest of a step that switched the law, from the state before it (Hip, Velocity, Contact):
+// taken to the switch, and on from there. Apart from the step itself, which nearly always keeps
+// the law's branch and stays short.
+template <typename AfterStepFunction>
+[[gnu::noinline]] void CutStep(double h, PositionStruct Hip, PositionStruct Velocity, int Contact,
+                               bool Landed, bool PushSwitched, AfterStepFunction &&AfterStep)
+{
+    // A step is cut at most this often: the law switches twice within a step only in a hop lower
+    // than the step's own motion, and more than that is rounding at a turning point.
+    constexpr int MostCuts = 4;
+    for (int Cut = 0;; ++Cut) {
+        Hopper.Hip = Hip;
+        Hopper.HipVelocity = Velocity;
+        FootContact = Contact;
+        const double At = SwitchTime(Landed, PushSwitched, h);
+        AfterStep(AdvanceHopper(At), At);
+        h -= At;
+        if (h <= 0.0)
+            return;
+        if (Cut + 1 == MostCuts) {
+            AfterStep(AdvanceHopper(h), h);
+            return;
+        }
+        // The rest of the step, looked at again.
+        const PositionStruct RestHip = Hopper.Hip;
+        const PositionStruct RestVelocity = Hopper.HipVelocity;
+        const int RestContact = FootContact;
+        const bool Pushes = PushSwitchesTheLaw();
+        const StepTraceStruct Trace = AdvanceHopper(h);
+        Landed = FootContact != RestContact;
+        PushSwitched = Pushes && PushActs(Hopper.HipVelocity.Z) != PushActs(RestVelocity.Z);
+        if (!Landed && !PushSwitched) {
+            AfterStep(Trace, h);
+            return;
+        }
+        // Taken back, and cut again from where the rest began.
+        Hip = RestHip;
+        Velocity = RestVelocity;
+        Contact = RestContact;
+    }
+}
+
+}  // namespace GapDetail
+
+template <typename AfterStepFunction>
+void AdvanceHopperFindingContact(double h, AfterStepFunction &&AfterStep)
+{
+    // The step is taken at once, as nearly every step keeps the law's branch; one that switched it
+    // is taken back to where it began (it moved only the hip and the contact: the leg and the push
+    // follow from them) and taken again to the switch, and on from there.
+    const bool Pushes = FootContact && ForceOn;
+    const StepTraceStruct Trace = AdvanceHopper(h);
+    const bool Landed = FootContact != Trace.Contact;
+    const bool PushSwitched = Pushes &&
+                              PushActs(Hopper.HipVelocity.Z) != PushActs(Trace.StartVelocity.Z);
+    if (!Landed && !PushSwitched) {
+        AfterStep(Trace, h);
+        return;
+    }
+    GapDetail::CutStep(h, Trace.StartHip, Trace.StartVelocity, Trace.Contact, Landed, PushSwitched,
+                       AfterStep);
+}
 
 // Advances the hopper by Gap seconds in equal steps no longer than LongestStep(Hopper), each cut
-// where the contact changes, and calls AfterStep after every step and every cut piece of one. A
+// where the law switches, and calls AfterStep after every step and every cut piece of one. A
 // gap of 0 is one step of 0 (the contact test and the leg still run). Returns the time integrated:
 // Gap, or less when it needed more than MostStepsInAGap steps.
-double IntegrateGap(double Gap, AfterStepFunction AfterStep);
-
-// One step of h seconds, cut where the contact changes within it: a step that would end with the
-// contact changed is taken to the moment the hip crosses the relaxed length, by the same law, and
-// the rest of it by the other law. Calls AfterStep for each piece.
-void AdvanceHopperFindingContact(double h, AfterStepFunction AfterStep);
+template <typename AfterStepFunction>
+double IntegrateGap(double Gap, AfterStepFunction &&AfterStep)
+{
+    const double Longest = LongestStepOf(Hopper);
+    if (Gap <= Longest) {
+        AdvanceHopperFindingContact(Gap, AfterStep);
+        return Gap;
+    }
+    double Steps = std::ceil(Gap / Longest);
+    double Integrated = Gap;
+    if (Steps > MostStepsInAGap) {
+        Steps = MostStepsInAGap;
+        Integrated = MostStepsInAGap * Longest;
+    }
+    const double h = Integrated / Steps;
+    for (int Step = 0; Step < static_cast<int>(Steps); ++Step)
+        AdvanceHopperFindingContact(h, AfterStep);
+    return Integrated;
+}

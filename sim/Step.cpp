@@ -78,15 +78,14 @@ bool KeepInHeight(double &Z, double &VelocityZ)
 
 }  // namespace
 
-double HeightAfter(double h)
+VerticalMotionStruct VerticalMotionAfter(double h)
 {
     const double Z = Hopper.Hip.Z;
     const double VelocityZ = Hopper.HipVelocity.Z;
     double Stages[4];
     RungeKuttaAxis(Hopper.Hip.Z, Hopper.HipVelocity.Z, GetVerticalAcceleration, h, Stages);
-    double After = Hopper.Hip.Z;
-    double VelocityAfter = Hopper.HipVelocity.Z;
-    KeepInHeight(After, VelocityAfter);
+    VerticalMotionStruct After{Hopper.Hip.Z, Hopper.HipVelocity.Z};
+    KeepInHeight(After.Z, After.VelocityZ);
     Hopper.Hip.Z = Z;
     Hopper.HipVelocity.Z = VelocityZ;
     return After;
@@ -115,6 +114,8 @@ StepTraceStruct AdvanceHopper(double h)
     // Not cleared first: every field the step takes is written below, and clearing them all costs
     // a good part of a flight step.
     StepTraceStruct Trace;
+    Trace.StartHip = Hopper.Hip;
+    Trace.StartVelocity = Hopper.HipVelocity;
     Trace.Contact = FootContact;
     bool Limited = false;
     // Vertical motion. The contact state stays that of the previous step for all four stages.

@@ -12,6 +12,10 @@
 // a foot on the floor holding a hip that moved sideways. What a step did to the hopper's energy is
 // read from these.
 struct StepTraceStruct {
+    // Where the hip was and how it moved when the step began: a step that switched the law is
+    // taken back to here.
+    PositionStruct StartHip;
+    PositionStruct StartVelocity;
     int Contact;
     bool Limited;
     double HipZ;
@@ -27,9 +31,14 @@ struct StepTraceStruct {
 // moves it sideways and places the leg.
 StepTraceStruct AdvanceHopper(double h);
 
-// The hip's height one step of h seconds from now, after the height limits, as AdvanceHopper(h)
-// would leave it; nothing moves. The contact test of that step reads this height.
-double HeightAfter(double h);
+// The hip's height and vertical speed one step of h seconds from now, after the height limits, as
+// AdvanceHopper(h) would leave them; nothing moves. The contact test of that step reads this
+// height.
+struct VerticalMotionStruct {
+    double Z;
+    double VelocityZ;
+};
+VerticalMotionStruct VerticalMotionAfter(double h);
 
 // Places foot, ankle and knee under a hip: hip, ankle and foot on one vertical line, the knee bent
 // toward +Y. Foot.Z must already hold the foot's height.

@@ -41,9 +41,8 @@ ready_to_end() {
 }
 
 # check_file FILE: whole rows, time forward, and every row's account closed: the energy now less
-# the energy at the start is what was booked, to within a thousandth of what flowed (the push
-# switching on within a step at the bottom of each stance is the integrator's largest error),
-# whatever the steps a busy machine gave.
+# the energy at the start is what was booked, to within a millionth of what flowed, whatever the
+# steps a busy machine gave (the README derives the bound).
 check_file() {
   local file=$1
   [ "$(tail -c 1 "$file" | od -An -tx1 | tr -d ' ')" = 0a ] || fail "$file does not end with a line end"
@@ -62,7 +61,7 @@ check_file() {
       accounted = $at["push_vertical_given_j"] + $at["push_sideways_given_j"] - $at["leg_damper_taken_j"] \
         - $at["horizontal_damper_taken_j"] + switches - $at["limits_taken_j"] + $at["keys_changed_j"]
       residue = $at["total_j"] - start - accounted
-      if ((residue < 0 ? -residue : residue) > 1e-3 * flows + 1e-6) {
+      if ((residue < 0 ? -residue : residue) > 1e-6 * flows + 1e-9) {
         printf "row %d: the account is off by %g of %g\n", NR, residue, flows; bad = 1; exit
       }
       time = $1 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "sim/Forces.h"
 #include "sim/Gap.h"
 #include "sim/Step.h"
 #include "state/State.h"
@@ -63,6 +64,13 @@ TEST_F(GapTest, TheLongestStepFollowsTheFastestRateOfTheLaw)
     ResetState();
     Hopper.Stiffness = -1e6;
     EXPECT_LT(LongestStep(Hopper), StepTimesRate / 1000.0);
+
+    // The quick test the steps make agrees with the whole reckoning on either side of 25/s.
+    for (const double Stiffness : {250.0, 375.0, 375.001, 1e5, -375.0, -376.0}) {
+        ResetState();
+        Hopper.Stiffness = Stiffness;
+        EXPECT_EQ(LongestStepOf(Hopper), LongestStep(Hopper)) << Stiffness;
+    }
 }
 
 TEST_F(GapTest, AGapIsCutIntoEqualStepsNoLongerThanTheBound)
@@ -152,6 +160,32 @@ TEST_F(GapTest, ALandingAndALiftOffAreFoundWithinTheStep)
     EXPECT_EQ(Cuts, 1);
     EXPECT_GT(Hopper.HipVelocity.Z, 0.0);
     EXPECT_NEAR(EnergyPerMass(0), Before, 1e-8 * Before);
+}
+
+// With the foot down and the push on, the push acts once the hip turns to rise: a step across the
+// turning point is cut there, so that each piece runs on one law.
+TEST_F(GapTest, APushThatStartsWithinTheStepIsFoundThere)
+{
+    Hopper.Hip.Z = 0.2;
+    Hopper.HipVelocity.Z = -0.01;
+    FootContact = 1;
+    ForceOn = 1;
+    Told.clear();
+    AdvanceHopperFindingContact(0.002, Tell);
+    ASSERT_EQ(Told.size(), 2u);
+    EXPECT_LT(Told[0].h, 0.001);
+    EXPECT_DOUBLE_EQ(Told[0].h + Told[1].h, 0.002);
+    EXPECT_GT(Hopper.HipVelocity.Z, 0.0);
+
+    // Where the first piece ends the hip has just turned: the push starts there.
+    ResetState();
+    Hopper.Hip.Z = 0.2;
+    Hopper.HipVelocity.Z = -0.01;
+    FootContact = 1;
+    ForceOn = 1;
+    AdvanceHopperFindingContact(Told[0].h, Tell);
+    EXPECT_TRUE(PushActs(Hopper.HipVelocity.Z));
+    EXPECT_LT(std::fabs(Hopper.HipVelocity.Z), 1e-9);
 }
 
 // Undamped and unpushed, the hopper keeps its energy however the clock's gaps fall: frames of a
