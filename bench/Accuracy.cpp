@@ -1,5 +1,6 @@
 // How close the simulation step comes to the exact motion of a dropped hopper, for fixed step
-// lengths of 10, 1 and 0.1 ms. The step is AdvanceHopper itself; the exact motion is a parabola in
+// lengths of 10, 1 and 0.1 ms. The step is the program's own, cut where the law switches
+// (AdvanceHopperFindingContact); the exact motion is a parabola in
 // flight and a damped linear oscillator in stance, joined where the hip passes the relaxed leg
 // length. Prints the largest error per step length with the observed order, and writes the hip
 // height of the first two seconds to a CSV file (argument 1, default hip-height.csv).
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "sim/Gap.h"
 #include "sim/Step.h"
 #include "state/State.h"
 
@@ -167,7 +169,7 @@ RunStruct Simulate(double h, int Steps, MotionStruct Start, int Contact)
     Run.Z.push_back(Hopper.Hip.Z);
     Run.Contact.push_back(FootContact);
     for (int n = 1; n <= Steps; ++n) {
-        AdvanceHopper(h);
+        AdvanceHopperFindingContact(h, [](const StepTraceStruct &, double) {});
         Run.Z.push_back(Hopper.Hip.Z);
         Run.Contact.push_back(FootContact);
     }
