@@ -169,4 +169,24 @@ TEST_F(ReplayTest, GoingOnFromAFrameTakesItsTimeAndAccount)
     EXPECT_LT(std::fabs(Residue()), 1e-3);
 }
 
+// A redraw while the toy's time stands (an expose, a key while paused, a picture saved) draws the
+// same moment again: the trail stays, and no frame is kept for it.
+TEST_F(ReplayTest, ARedrawWithTheTimeStandingChangesNeitherTheTrailNorTheFramesKept)
+{
+    Run(2000);
+    // The steps since the last frame make the next one a new moment, drawn and kept.
+    Draw();
+    const ShownStruct Before = OnScreen();
+    const std::size_t Frames = Drawn.size();
+    for (int Redraw = 0; Redraw < 3; ++Redraw)
+        Draw();
+    ExpectShows(Before, "after the redraws");
+    FakeNotices.clear();
+    ShowFrameBack(1);
+    ASSERT_EQ(FakeNotices.size(), 1u);
+    EXPECT_NE(FakeNotices[0].find(" 1 " + std::to_string(Frames)), std::string::npos)
+        << FakeNotices[0];
+    ExpectShows(Drawn[Frames - 2], "the frame before the last one drawn after a step");
+}
+
 }  // namespace
