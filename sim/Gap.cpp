@@ -41,7 +41,9 @@ double TimeOf(const SwitchStruct &Switch, double h)
     double After = h;
     double MissBefore = Switch.Miss(Now);
     double MissAfter = Switch.Miss(VerticalMotionAfter(h));
-    int Kept = 0;
+    // Which end the last round kept: false position keeps one end for many rounds and crawls,
+    // so an end kept twice running has its miss halved (the Illinois method).
+    enum { Neither, KeptBefore, KeptAfter } Kept = Neither;
     for (int Round = 0; Round < 100; ++Round) {
         if (After - Before <= 4.0 * std::numeric_limits<double>::epsilon() * h ||
             std::fabs(MissAfter) <= std::numeric_limits<double>::epsilon() * Scale)
@@ -54,13 +56,15 @@ double TimeOf(const SwitchStruct &Switch, double h)
         if (Switch.Side(Then) != SideNow) {
             After = Try;
             MissAfter = Miss;
-            // The same end kept twice: halve the other's weight, or false position crawls.
-            if (++Kept >= 2)
+            if (Kept == KeptBefore)
                 MissBefore *= 0.5;
+            Kept = KeptBefore;
         } else {
             Before = Try;
             MissBefore = Miss;
-            Kept = 0;
+            if (Kept == KeptAfter)
+                MissAfter *= 0.5;
+            Kept = KeptAfter;
         }
     }
     return After;

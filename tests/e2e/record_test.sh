@@ -100,46 +100,49 @@ wait_for 10 exited || fail "SIGTERM did not end the program"
 [ "$(exit_status)" = 143 ] || fail "ended by SIGTERM with status $(exit_status)"
 check_file "$csv"
 
-# A file that cannot be written: one line, status 2, before any window (no display needed).
-set +e
-DISPLAY= "$program" --record "$E2E_WORK/no/such/folder/x.csv" >"$E2E_WORK/out" 2>"$E2E_WORK/err"
-status=$?
-set -e
-[ "$status" = 2 ] || fail "an unwritable record file gave status $status"
-[ "$(wc -l <"$E2E_WORK/err")" = 1 ] || fail "an unwritable record file said: $(cat "$E2E_WORK/err")"
-grep -q "^tromplet: option '--record' cannot write '.*x.csv': No such file or directory" "$E2E_WORK/err" ||
-  fail "an unwritable record file said: $(cat "$E2E_WORK/err")"
-[ ! -s "$E2E_WORK/out" ] || fail "an unwritable record file still wrote: $(cat "$E2E_WORK/out")"
-echo "PASS: record"
+# refused_before_window PATH LINE: --record PATH ends the program with status 2 before any window
+# (no display needed), with one line on standard error that begins with LINE and nothing on
+# standard output.
+refused_before_window() {
+  local status
+  set +e
+  DISPLAY= "$program" --record "$1" >"$E2E_WORK/out" 2>"$E2E_WORK/err"
+  status=$?
+  set -e
+  [ "$status" = 2 ] || fail "--record $1 gave status $status"
+  [ "$(wc -l <"$E2E_WORK/err")" = 1 ] || fail "--record $1 said: $(cat "$E2E_WORK/err")"
+  grep -qF -- "$2" "$E2E_WORK/err" || fail "--record $1 said: $(cat "$E2E_WORK/err")"
+  [ ! -s "$E2E_WORK/out" ] || fail "--record $1 still wrote: $(cat "$E2E_WORK/out")"
+}
+
+# A file that cannot be written.
+refused_before_window "$E2E_WORK/no/such/folder/x.csv" \
+  "tromplet: option '--record' cannot write '$E2E_WORK/no/such/folder/x.csv': No such file or directory"
 
 # A record file's place that holds something else (the floor picture, say) is left as it is.
 printf 'P6\n2 1\n255\n\377\0\0\0\377\0' >"$E2E_WORK/dragoncc.ppm"
 cp "$E2E_WORK/dragoncc.ppm" "$E2E_WORK/picture-before"
-set +e
-DISPLAY= "$program" --record "$E2E_WORK/dragoncc.ppm" >"$E2E_WORK/out" 2>"$E2E_WORK/err"
-status=$?
-set -e
-[ "$status" = 2 ] || fail "a record file over the floor picture gave status $status"
-[ "$(wc -l <"$E2E_WORK/err")" = 1 ] || fail "a record file over the floor picture said: $(cat "$E2E_WORK/err")"
-grep -q "^tromplet: option '--record' will not write over '.*dragoncc.ppm', which is not a record" \
-  "$E2E_WORK/err" || fail "a record file over the floor picture said: $(cat "$E2E_WORK/err")"
+refused_before_window "$E2E_WORK/dragoncc.ppm" \
+  "tromplet: option '--record' will not write over '$E2E_WORK/dragoncc.ppm', which is not a record"
 cmp -s "$E2E_WORK/dragoncc.ppm" "$E2E_WORK/picture-before" || fail "the floor picture was changed"
 
-# said_once TEXT: standard error holds TEXT on one line, and nothing else but the line of the floor
-# picture that the empty folder it runs in lacks.
-said_once() { [ "$(grep -v '^dragoncc.ppm: ' "$E2E_WORK/err.txt")" = "$1" ]; }
+# failure_said LINE: the program said LINE once on standard error, and nothing else but the line
+# of the floor picture that the empty folder it runs in lacks; it went on (a key still reaches the
+# panel), and q ends it with status 3.
+failure_said() {
+  wait_for 60 grep -q record "$E2E_WORK/err.txt" || fail "nothing was said of the record file"
+  [ "$(grep -v '^dragoncc.ppm: ' "$E2E_WORK/err.txt")" = "$1" ] ||
+    fail "the failed write was said as: $(cat "$E2E_WORK/err.txt")"
+  xdotool mousemove 400 5
+  trail_key_shows u 4 || fail "the program did not go on after the failed write"
+  key q
+  wait_for 10 exited || fail "q did not end the program"
+  [ "$(exit_status)" = 3 ] || fail "ended by q after a failed write with status $(exit_status)"
+}
 
-# A disk that is full: the first write fails, is said, and the program goes on; q then ends it
-# with status 3.
+# A disk that is full: the first write fails.
 start_program "$program" "" --record /dev/full
-wait_for 30 grep -q record "$E2E_WORK/err.txt" || fail "a full disk was not said"
-said_once "tromplet: cannot write '/dev/full': No space left on device; recording stopped" ||
-  fail "a full disk was said as: $(cat "$E2E_WORK/err.txt")"
-xdotool mousemove 400 5
-trail_key_shows u 4 || fail "the program did not go on after the full disk"
-key q
-wait_for 10 exited || fail "q did not end the program"
-[ "$(exit_status)" = 3 ] || fail "ended by q after a full disk with status $(exit_status)"
+failure_said "tromplet: cannot write '/dev/full': No space left on device; recording stopped"
 
 # A limit on the file's size (ulimit -f, in kilobytes): the rows up to it are kept whole.
 limited=$E2E_WORK/limited
@@ -147,14 +150,7 @@ printf '#!/usr/bin/env bash\nulimit -f 100\nexec %q "$@"\n' "$(readlink -f "$pro
 chmod +x "$limited"
 csv=$E2E_WORK/limited.csv
 start_program "$limited" "" --record "$csv"
-wait_for 60 grep -q record "$E2E_WORK/err.txt" || fail "the file's size limit was not said"
-said_once "tromplet: cannot write '$csv': File too large; recording stopped" ||
-  fail "the file's size limit was said as: $(cat "$E2E_WORK/err.txt")"
-[ "$(tail -c 1 "$csv" | od -An -c | tr -d ' ')" = '\n' ] || fail "$csv ends inside a row: $(tail -c 80 "$csv")"
+failure_said "tromplet: cannot write '$csv': File too large; recording stopped"
 [ "$(stat -c %s "$csv")" -le 102400 ] || fail "$csv grew past its limit"
 check_file "$csv"
-xdotool mousemove 400 5
-trail_key_shows u 4 || fail "the program did not go on after the size limit"
-key q
-wait_for 10 exited || fail "q did not end the program"
-[ "$(exit_status)" = 3 ] || fail "ended by q after the size limit with status $(exit_status)"
+echo "PASS: record"

@@ -109,7 +109,8 @@ protected:
 
 // The account explains every joule to within the integrator's error: small beside what flowed,
 // and much smaller with shorter steps, as an error of the integration is and a missing or wrong
-// term is not.
+// term is not. A switch of the law left inside a step (a push that starts as the hip turns, say)
+// would leave an error of first order, thousands of times these bounds.
 TEST_F(EnergyTest, TheAccountBalancesToWithinTheIntegratorsError)
 {
     for (const Scenario &S : Scenarios()) {
@@ -118,7 +119,7 @@ TEST_F(EnergyTest, TheAccountBalancesToWithinTheIntegratorsError)
         S.Prepare();
         // Gaps as a busy machine gives them, from a tick to a stall of half a second.
         const RunResult Mixed = RunFor(10.0, {1, 3, 16, 2, 7, 500}, S.Act);
-        EXPECT_LT(std::fabs(Mixed.Residue), 1e-4 * Mixed.Flows) << "flows " << Mixed.Flows;
+        EXPECT_LT(std::fabs(Mixed.Residue), 1e-7 * Mixed.Flows) << "flows " << Mixed.Flows;
 
         ResetState();
         S.Prepare();
@@ -126,7 +127,7 @@ TEST_F(EnergyTest, TheAccountBalancesToWithinTheIntegratorsError)
         ResetState();
         S.Prepare();
         const RunResult Fine = RunFor(10.0, {1}, S.Act, true);
-        EXPECT_LT(std::fabs(Fine.Residue), 1e-5 * Fine.Flows) << "flows " << Fine.Flows;
+        EXPECT_LT(std::fabs(Fine.Residue), 1e-8 * Fine.Flows) << "flows " << Fine.Flows;
         EXPECT_LT(std::fabs(Fine.Residue), std::fabs(Coarse.Residue) / 4.0 + 1e-12)
             << "coarse residue " << Coarse.Residue << ", fine " << Fine.Residue;
     }
