@@ -111,6 +111,16 @@ test('Download data saves every kept sample as CSV, after the version, the setti
   }
   assert.ok(header.includes('# stiffness,300'), header.join('\n'));
   assert.equal(header.at(-1), '# link,index.html?stiffness=300');
+  // A column the program does not measure is a mistake said by name, not another column read.
+  const unknown = await page.evaluate(async () => {
+    const history = await import('./history.js');
+    try {
+      return String(history.column('damper_taken_j'));
+    } catch (error) {
+      return error.message;
+    }
+  });
+  assert.equal(unknown, "the program measures no column named 'damper_taken_j'");
   // Every number as the desktop writes it: written again by the desktop's writer, the file is the
   // same to the byte.
   const rewritten = spawnSync(process.env.TROMPLET_CSV_REWRITE, [file], { encoding: 'utf8' });
