@@ -146,8 +146,21 @@ import * as share from './share.js';
   channel.on('exit', function () {
     // The last page is shown with the end, not a frame later.
     if (panelDue) drawPanel();
-    document.getElementById('stopped').hidden = false;
+    showStopped();
   });
+  // The end is said over the picture, where the person was looking, with the way to start again
+  // (the program ends for good: a new start is a new page), and the picture is brought into view.
+  function showStopped() {
+    var stopped = document.getElementById('stopped');
+    var box = canvas.getBoundingClientRect();
+    stopped.hidden = false;
+    stopped.style.left = (box.left + window.scrollX) + 'px';
+    stopped.style.top = (box.top + window.scrollY + box.height / 2) + 'px';
+    stopped.style.width = box.width + 'px';
+    canvas.scrollIntoView({ block: 'nearest' });
+    document.getElementById('start-again').focus({ preventScroll: true });
+  }
+  document.getElementById('start-again').addEventListener('click', function () { location.reload(); });
   channel.start({
     canvas: canvas,
     // The setup a shared link carries, checked by the program as its own options are.

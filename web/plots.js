@@ -1,11 +1,13 @@
 // The hop against the toy's time, beside the picture: the hip's height, its vertical speed and
-// the leg's force over the last 10 s, stance shaded, and a bar of where the energy is and where
-// it went; with the same in words for a screen reader. Drawn with uPlot, loaded when the plots are
+// the leg's force over the last 10 s, stance shaded, and the energy's balance over those seconds
+// (the start, what came and went, now, at the moment looked back at while looking back); with the
+// same in words for a screen reader. Drawn with uPlot, loaded when the plots are
 // first shown, only while shown, at most 10 times a second and only when the program has told new
 // samples: paused, the plots stand still; a step moves them one frame; slowed, they still span
 // 10 s of the toy's time.
 import * as channel from './channel.js';
 import * as history from './history.js';
+import { roundTicks, tickLabels } from './ticks.js';
 import * as time from './time.js';
 
 export const WindowSeconds = 10;
@@ -29,14 +31,22 @@ const Plots = [
   { column: 'velocity_z_m_s', label: 'up speed (m/s)', colour: '#55ffff', said: 'vertical speed', unit: 'metres a second' },
   { column: 'leg_force_n', label: 'leg force (N)', colour: '#ffff55', said: 'leg force', unit: 'newtons' },
 ];
-const Bars = [
-  { id: 'kinetic', now: 'kinetic_j' },
-  { id: 'gravitational', now: 'gravitational_j' },
-  { id: 'elastic', now: 'elastic_j' },
-  { id: 'leg-damper', taken: 'leg_damper_taken_j' },
-  { id: 'horizontal-damper', taken: 'horizontal_damper_taken_j' },
-  { id: 'push', taken: ['push_vertical_given_j', 'push_sideways_given_j'] },
+// The energy over the window: the total at its start, each flow over it with the sign it enters
+// the balance with, and the total at its end, so that start + given - taken = now can be added up
+// by eye; the parts of the end's total below.
+const Flows = [
+  { id: 'push', sign: 1, columns: ['push_vertical_given_j', 'push_sideways_given_j'], said: 'the push gave' },
+  { id: 'leg-damper', sign: -1, columns: ['leg_damper_taken_j'], said: "the leg's damper took" },
+  { id: 'horizontal-damper', sign: -1, columns: ['horizontal_damper_taken_j'], said: 'the horizontal damping took' },
+  { id: 'switches', sign: 1, columns: ['contact_switches_j'], said: 'touchdowns and lift-offs changed' },
+  { id: 'limits', sign: -1, columns: ['limits_taken_j'], said: 'the limits took' },
+  { id: 'keys', sign: 1, columns: ['keys_changed_j'], said: 'keys changed' },
 ];
+const Parts = [['kinetic_j', 'kinetic'], ['gravitational_j', 'gravitational'], ['elastic_j', 'elastic']];
+const Total = history.column('total_j');
+// Joules are shown to this many decimals: the balance adds up to within a unit of the last for
+// each line added.
+const EnergyDecimals = 3;
 
 let charts = [];
 let due = false;
@@ -130,20 +140,28 @@ function makeCharts() {
   return loading;
 }
 
+// The readout's precision: the values at the cursor, as the CSV holds them to this many decimals.
+const ReadoutDecimals = 3;
+const readout = (u, value) => (value == null ? '–' : value.toFixed(ReadoutDecimals));
+
 function makeUPlots(uPlot) {
   const width = box.clientWidth;
-  const axis = { stroke: '#dddddd', grid: { stroke: '#444444', width: 1 }, ticks: { stroke: '#444444', width: 1 } };
+  const axis = { stroke: '#dddddd', grid: { stroke: '#444444', width: 1 }, ticks: { stroke: '#444444', width: 1 },
+    splits: (u, axisIndex, min, max) => roundTicks(min, max), values: (u, ticks) => tickLabels(ticks) };
   charts = Plots.map((plot, n) => new uPlot({
     width,
     height: 140,
-    legend: { show: false },
-    cursor: { show: false },
+    // The values at the cursor, in the plot's legend: the time and the plotted quantity, each plot
+    // at the same moment as the others.
+    legend: { show: true, live: true },
+    cursor: { show: true, sync: { key: 'plots' }, drag: { x: false, y: false }, points: { show: true } },
     scales: { x: { time: false, range: () => span() } },
     axes: [
       { ...axis, label: n === Plots.length - 1 ? 'time (s)' : '', size: n === Plots.length - 1 ? 45 : 30 },
       { ...axis, label: plot.label, size: 64 },
     ],
-    series: [{}, { stroke: plot.colour, width: 1.5, points: { show: false } }],
+    series: [{ label: 'time (s)', value: readout },
+      { label: plot.label, stroke: plot.colour, width: 1.5, points: { show: false }, value: readout }],
     hooks: { drawClear: [shadeStance], draw: [drawMark] },
   }, [[], []], document.getElementById(`plot-${plot.column}`)));
   new ResizeObserver(() => {
@@ -170,25 +188,55 @@ function data(column) {
 
 const round = (value, digits = 2) => Number(value.toFixed(digits));
 
-function drawBars() {
+// The row the window ends at: the one at the moment looked back at, or the newest.
+function lastRow() {
   const n = history.length();
-  if (!n) return;
-  const at = (i, names) => [names].flat().reduce((sum, name) => sum + history.value(i, history.column(name)), 0);
-  const amounts = Bars.map((bar) => (bar.now ? at(n - 1, bar.now) : at(n - 1, bar.taken) - at(first, bar.taken)));
-  const most = Math.max(...amounts.map(Math.abs), 1e-9);
-  Bars.forEach((bar, i) => {
-    const row = document.getElementById(`energy-${bar.id}`);
-    row.querySelector('.bar').style.width = `${(100 * Math.abs(amounts[i])) / most}%`;
-    row.querySelector('.amount').textContent = `${round(amounts[i])} J`;
-  });
-  return amounts;
+  if (marked === null) return n - 1;
+  return Math.min(n - 1, Math.max(first, history.firstFrom(marked)));
 }
 
-// The latest values and the window's range, in words; rewritten at most once a second, and at
-// once when the plots move while the toy stands (a step).
-function describe(amounts, now) {
+// The energy over the window, as numbers: the start's and the end's totals and times, the parts
+// at the end, and each flow's change over the window (taken ones as they are taken: positive).
+function ledger() {
+  const end = lastRow();
+  const sum = (i, columns) => columns.reduce((all, name) => all + history.value(i, history.column(name)), 0);
+  return {
+    from: history.value(first, Time),
+    to: history.value(end, Time),
+    start: history.value(first, Total),
+    now: history.value(end, Total),
+    flows: Flows.map((flow) => ({ ...flow, amount: sum(end, flow.columns) - sum(first, flow.columns) })),
+    parts: Parts.map(([column, said]) => ({ said, amount: history.value(end, history.column(column)) })),
+  };
+}
+
+const joules = (value) => (Math.abs(value) < 0.5 * 10 ** -EnergyDecimals ? 0 : value).toFixed(EnergyDecimals);
+
+function drawLedger() {
+  if (!history.length()) return null;
+  const l = ledger();
+  const most = Math.max(Math.abs(l.start), Math.abs(l.now), ...l.flows.map((f) => Math.abs(f.amount)), 1e-9);
+  const row = (id, amount, when) => {
+    const element = document.getElementById(`energy-${id}`);
+    element.querySelector('.amount').textContent = joules(amount);
+    element.querySelector('.bar').style.width = `${(8 * Math.abs(amount)) / most}rem`;
+    if (when !== undefined) element.querySelector('.when').textContent = ` (${when.toFixed(2)} s)`;
+  };
+  row('start', l.start, l.from);
+  for (const flow of l.flows) row(flow.id, flow.amount);
+  row('now', l.now, l.to);
+  document.querySelector('#energy-parts .amount').textContent =
+    l.parts.map((part) => `${part.said} ${joules(part.amount)}`).join(', ');
+  return l;
+}
+
+// The values at the window's end (the moment looked back at, or the newest) and the window's
+// range, in words; rewritten at most once a second, and at once when the plots move while the toy
+// stands (a step).
+function describe(l, now) {
   const n = history.length();
   if (!n) return;
+  const end = lastRow();
   const [from, to] = span();
   const parts = Plots.map((plot) => {
     const c = history.column(plot.column);
@@ -198,14 +246,15 @@ function describe(amounts, now) {
       low = Math.min(low, history.value(i, c));
       high = Math.max(high, history.value(i, c));
     }
-    return `${plot.said} ${round(history.value(n - 1, c))} ${plot.unit} (from ${round(low)} to ${round(high)})`;
+    return `${plot.said} ${round(history.value(end, c))} ${plot.unit} (from ${round(low)} to ${round(high)})`;
   });
-  const [kinetic, gravitational, elastic, legDamper, horizontalDamper, push] = amounts.map((a) => round(a));
+  const flows = l.flows.filter((flow) => joules(flow.amount) !== joules(0))
+    .map((flow) => `${flow.said} ${joules(flow.amount)}`);
   const looking = marked === null ? '' : ` Looking back at ${round(marked)} seconds.`;
   words.textContent = `From ${round(from, 1)} to ${round(to, 1)} seconds of the toy's time: ` +
-    `${parts.join('; ')}. Energy: kinetic ${kinetic}, gravitational ${gravitational}, elastic ` +
-    `${elastic} joules; over these seconds the leg's damper took ${legDamper}, the horizontal damping ` +
-    `${horizontalDamper} and the push gave ${push} joules.${looking}`;
+    `${parts.join('; ')}. Energy: ${joules(l.start)} joules at the start` +
+    `${flows.length ? `; ${flows.join(', ')}` : ''}; ${joules(l.now)} now ` +
+    `(${l.parts.map((part) => `${part.said} ${joules(part.amount)}`).join(', ')}).${looking}`;
   saidAt = now;
 }
 
@@ -215,8 +264,8 @@ function draw(now) {
   first = history.firstFrom(span()[0]);
   findStance();
   Plots.forEach((plot, n) => charts[n].setData(data(history.column(plot.column))));
-  const amounts = drawBars();
-  if (amounts && (now - saidAt >= 1000 || now - drawnAt >= 500)) describe(amounts, now);
+  const l = drawLedger();
+  if (l && (now - saidAt >= 1000 || now - drawnAt >= 500)) describe(l, now);
   drawnAt = now;
 }
 
@@ -239,7 +288,15 @@ function mark(at) {
 }
 channel.on('replay', (at, back) => mark(back === 0 ? null : at));
 channel.on('continued', () => mark(null));
-time.onPause((paused) => { if (!paused) mark(null); });
+// Paused, the words catch up with the last drawing at once rather than a second later.
+time.onPause((paused) => {
+  if (!paused) {
+    mark(null);
+    return;
+  }
+  saidAt = -Infinity;
+  if (!box.hidden && charts.length) requestAnimationFrame(draw);
+});
 
 show.addEventListener('click', () => {
   box.hidden = !box.hidden;

@@ -38,7 +38,11 @@ time.onPause((value) => {
   if (paused) channel.replayShow(0);
 });
 
-slider.addEventListener('input', () => channel.replayShow(Number(slider.max) - Number(slider.value)));
+// The slider's left end is the oldest frame kept, however many the program has kept since it last
+// said (a frame drawn as the toy paused, say): it holds the frames it is asked for to those it has.
+const Oldest = 2 ** 31 - 1;
+slider.addEventListener('input', () => channel.replayShow(
+  slider.value === slider.min ? Oldest : Number(slider.max) - Number(slider.value)));
 channel.on('replay', showing);
 
 continueButton.addEventListener('click', () => {

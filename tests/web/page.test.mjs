@@ -197,11 +197,22 @@ test('q ends the program and the page says that it stopped, with no error', asyn
   assert.equal(await stopped.isVisible(), false);
   await page.keyboard.press('q');
   await stopped.waitFor({ state: 'visible', timeout: 10000 });
-  assert.match(await stopped.innerText(), /stopped.*reload/i);
+  assert.match(await stopped.innerText(), /stopped.*Start again/i);
+  // Said over the picture, in view, with the way to start again at hand.
+  const [said, picture] = [await stopped.boundingBox(), await page.locator('#canvas').boundingBox()];
+  const middle = said.y + said.height / 2;
+  assert.ok(middle > picture.y && middle < picture.y + picture.height && said.x >= picture.x - 1,
+    `the end is said at ${JSON.stringify(said)}, the picture is at ${JSON.stringify(picture)}`);
+  const viewport = page.viewportSize();
+  assert.ok(said.y >= 0 && said.y + said.height <= viewport.height, `the end is said off the screen: ${JSON.stringify(said)}`);
+  assert.equal(await page.evaluate(() => document.activeElement?.id), 'start-again');
   // Nothing runs after the end: the panel stands still.
   const last = await panelText(page);
   await page.waitForTimeout(1000);
   assert.equal(await panelText(page), last, 'the panel changed after q');
+  await page.locator('#start-again').click();
+  await waitFor(30, async () => !(await stopped.isVisible().catch(() => true)) && (await panelText(page)) !== '' &&
+    !(await page.locator('#pause').isDisabled()), async () => 'Start again did not start the toy');
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
   await page.close();
 });

@@ -8,7 +8,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { browserSession, controls, openToy, pages, quiet, waitFor, workFolder } from './browser.mjs';
+import { browserSession, controls, openToy, pages, pushFor, quiet, waitFor, workFolder } from './browser.mjs';
 
 const session = browserSession();
 const work = workFolder();
@@ -139,6 +139,90 @@ test('Download data saves every kept sample as CSV, after the version, the setti
     assert.ok(values[0] > last, `time goes back or stands at ${row}`);
     last = values[0];
   }
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
+
+// The energy display as shown: each line's amount, signed as it enters the balance, and the
+// times of its start and end.
+const shownEnergy = (page) => page.evaluate(() => {
+  const amount = (id) => Number(document.querySelector(`#energy-${id} .amount`).textContent);
+  const sign = (id) => (document.querySelector(`#energy-${id} .sign`).textContent === '−' ? -1 : 1);
+  const when = (id) => Number(/([-0-9.]+) s/.exec(document.querySelector(`#energy-${id} .when`).textContent)?.[1]);
+  const flows = ['push', 'leg-damper', 'horizontal-damper', 'switches', 'limits', 'keys'];
+  const parts = document.querySelector('#energy-parts .amount').textContent.match(/-?[0-9.]+/g).map(Number);
+  return { start: amount('start'), now: amount('now'), from: when('start'), to: when('now'),
+    flows: flows.map((id) => sign(id) * amount(id)), parts,
+    text: document.querySelector('#energy').innerText };
+});
+
+test('the energy display adds up, start and flows to now, and follows the moment looked back at', async () => {
+  const { page, faults } = await openToy(session);
+  await page.locator('#show-plots').click();
+  await waitFor(20, async () => (await page.locator('#plots canvas').count()) === 3, async () => 'no plots');
+  await pushFor(page, 60);
+  const addsUp = (shown, what) => {
+    // Each amount is rounded to a thousandth: the sum is off by at most half of one a line.
+    const sum = shown.flows.reduce((all, flow) => all + flow, shown.start);
+    assert.ok(Math.abs(sum - shown.now) <= 0.0005 * (shown.flows.length + 2),
+      `${what}: ${shown.start} + flows ${shown.flows} = ${sum}, not ${shown.now}:\n${shown.text}`);
+    const parts = shown.parts.reduce((all, part) => all + part, 0);
+    assert.ok(Math.abs(parts - shown.now) <= 0.0005 * 4, `${what}: the parts ${shown.parts} are not ${shown.now}`);
+  };
+  await waitFor(10, async () => (await shownEnergy(page)).flows[0] > 0, async () => 'the push gave nothing');
+  const live = await shownEnergy(page);
+  addsUp(live, 'running');
+  assert.ok(live.flows[1] < 0, `the leg's damper took nothing: ${live.text}`);
+
+  await page.locator('#pause').click();
+  await quiet(page);
+  const paused = await shownEnergy(page);
+  addsUp(paused, 'paused');
+  const slider = page.locator('#replay');
+  await waitFor(10, async () => !(await slider.isDisabled()), async () => 'Look back stayed off');
+  await slider.focus();
+  for (let i = 0; i < 90; i++) await page.keyboard.press('ArrowLeft');
+  await waitFor(10, async () => /frames back/.test(await page.locator('#replay-at').textContent()),
+    async () => 'the slider did not look back');
+  const at = Number(/([0-9.]+) s/.exec(await page.locator('#replay-at').textContent())[1]);
+  await waitFor(10, async () => Math.abs((await shownEnergy(page)).to - at) <= 0.011,
+    async () => `the display ends at ${(await shownEnergy(page)).to} s, not at ${at} s looked back at`);
+  const back = await shownEnergy(page);
+  addsUp(back, 'looking back');
+  assert.ok(back.to < paused.to, `looking back, the display still ends at ${back.to} s`);
+  assert.match(await page.locator('#plots-text').textContent(), /Looking back at/);
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
+
+test('the readout at the cursor gives the time and the value the downloaded data holds then', async () => {
+  const { page, faults } = await openToy(session);
+  await page.locator('#show-plots').click();
+  await waitFor(20, async () => (await page.locator('#plots canvas').count()) === 3, async () => 'no plots');
+  await pushFor(page, 40);
+  await page.locator('#pause').click();
+  await quiet(page);
+  // The legend's cells: the time first, then the plotted value.
+  const cells = (id) => page.locator(`#plot-${id} .u-legend .u-value`).allTextContents();
+  const over = await page.locator('#plot-hip_z_m .u-over').boundingBox();
+  await page.mouse.move(over.x + over.width * 0.6, over.y + over.height / 2);
+  await waitFor(10, async () => /^[0-9.]+$/.test((await cells('hip_z_m'))[0] ?? ''),
+    async () => `no readout at the cursor: ${await cells('hip_z_m')}`);
+  const [time, height] = await cells('hip_z_m');
+  // The other plots read the same moment.
+  const [forceTime, force] = await cells('leg_force_n');
+  assert.equal(forceTime, time);
+
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#download').click()]);
+  const file = join(work, 'readout.csv');
+  await download.saveAs(file);
+  const lines = readFileSync(file, 'utf8').trimEnd().split('\n').filter((line) => !line.startsWith('#'));
+  const names = lines[0].split(',');
+  const at = (row, name) => Number(row.split(',')[names.indexOf(name)]);
+  const rows = lines.slice(1).filter((row) => at(row, 'time_s').toFixed(3) === time);
+  assert.ok(rows.length > 0, `no row of the data at ${time} s`);
+  assert.ok(rows.some((row) => at(row, 'hip_z_m').toFixed(3) === height && at(row, 'leg_force_n').toFixed(3) === force),
+    `at ${time} s the readout says ${height} m and ${force} N, the data ${rows.map((row) => `${at(row, 'hip_z_m')} m, ${at(row, 'leg_force_n')} N`)}`);
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
   await page.close();
 });

@@ -107,3 +107,34 @@ test('a frame looked back at is the picture drawn at that moment', async () => {
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
   await page.close();
 });
+
+// Home reaches the oldest frame kept, however many were kept since the slider last heard; the
+// slider keeps its size whatever its text says; and frames of one moment are kept once.
+test('Home reaches the first kept frame, and the slider keeps its size', async () => {
+  const { page, faults } = await openToy(session);
+  await recordNotices(page);
+  await pushThenClick(page, 40, 10, '#pause');
+  await quiet(page);
+  const slider = page.locator('#replay');
+  await waitForBack(page, 0);
+  const width = (await slider.boundingBox()).width;
+  await slider.focus();
+  await page.keyboard.press('Home');
+  await waitFor(10, async () => ((await lastNotice(page, 'replay')) ?? [0, 0])[1] > 0,
+    async () => `Home showed no frame back: ${JSON.stringify(await lastNotice(page, 'replay'))}`);
+  const [, back, kept] = await lastNotice(page, 'replay');
+  assert.equal(back, kept - 1, `Home went ${back} frames back of ${kept} kept`);
+  assert.equal(await slider.inputValue(), '0');
+  assert.match(await page.locator('#replay-at').textContent(), new RegExp(`^${kept - 1} frames back, `));
+  const after = (await slider.boundingBox()).width;
+  assert.ok(Math.abs(after - width) <= 1, `the slider went from ${width} to ${after} px wide`);
+  // The frames looked back at are each a moment of their own.
+  const times = [];
+  for (let i = 0; i < 5; i++) {
+    await page.keyboard.press('ArrowRight');
+    times.push((await waitForBack(page, kept - 2 - i))[0]);
+  }
+  assert.equal(new Set(times).size, times.length, `two frames at one moment: ${times}`);
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
