@@ -147,7 +147,11 @@ const readout = (u, value) => (value == null ? '–' : value.toFixed(ReadoutDeci
 function makeUPlots(uPlot) {
   const width = box.clientWidth;
   const axis = { stroke: '#dddddd', grid: { stroke: '#444444', width: 1 }, ticks: { stroke: '#444444', width: 1 },
-    splits: (u, axisIndex, min, max) => roundTicks(min, max), values: (u, ticks) => tickLabels(ticks) };
+    splits: (u, axisIndex, min, max) => roundTicks(min, max),
+    // The room between two ticks, in CSS pixels: along the plot's height for its values, its width
+    // for the time.
+    values: (u, ticks, axisIndex) => tickLabels(ticks,
+      (axisIndex === 0 ? Infinity : u.bbox.height / uPlot.pxRatio) / Math.max(1, ticks.length - 1)) };
   charts = Plots.map((plot, n) => new uPlot({
     width,
     height: 140,
