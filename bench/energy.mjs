@@ -39,17 +39,32 @@ function report(edition, all, start, spaced = 1) {
   let drift = 0;
   let residue = 0;
   let longest = 0;
+  // The total's change from one row to the next, where the contact changed between them and
+  // where it did not: a landing or a lift-off that made energy would show in the first.
+  let atSwitch = 0;
+  let switches = 0;
+  let elsewhere = 0;
   for (let i = 0; i < all.length; i++) {
     drift = Math.max(drift, Math.abs(all[i].total_j - start));
     residue = Math.max(residue, Math.abs(all[i].total_j - start - booked(all[i])));
-    if (i >= spaced) longest = Math.max(longest, all[i].time_s - all[i - 1].time_s);
+    if (i < spaced) continue;
+    longest = Math.max(longest, all[i].time_s - all[i - 1].time_s);
+    const change = Math.abs(all[i].total_j - all[i - 1].total_j);
+    if (all[i].contact !== all[i - 1].contact) {
+      atSwitch = Math.max(atSwitch, change);
+      switches++;
+    } else {
+      elsewhere = Math.max(elsewhere, change);
+    }
   }
   const last = all.at(-1);
   console.log(`${edition}: ${last.time_s.toFixed(1)} s of the toy's time, ${all.length} rows, ` +
     `the longest ${(longest * 1000).toFixed(2)} ms apart; total energy ${start} J at the start, ` +
     `${last.total_j} J at the end; largest drift ${(100 * drift / start).toExponential(2)} % of it; ` +
     `largest residue of the account ${residue.toExponential(2)} J ` +
-    `(${(residue / start).toExponential(2)} of the energy; switches booked ${last.contact_switches_j.toExponential(2)} J)`);
+    `(${(residue / start).toExponential(2)} of the energy; switches booked ${last.contact_switches_j.toExponential(2)} J); ` +
+    `the total's largest change between two rows across ${switches} touchdowns and lift-offs ` +
+    `${atSwitch.toExponential(2)} J, between any other two ${elsewhere.toExponential(2)} J`);
 }
 
 function startLoad() {

@@ -82,11 +82,6 @@ double LongestStep(const HopperStruct &H)
     return Rate * LongestStepAnywhere > StepTimesRate ? StepTimesRate / Rate : LongestStepAnywhere;
 }
 
-bool PushSwitchesTheLaw()
-{
-    return FootContact && ForceOn;
-}
-
 double SwitchTime(bool Landed, bool PushSwitched, double h)
 {
     double At = h;

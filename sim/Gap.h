@@ -48,7 +48,10 @@ inline double LongestStepOf(const HopperStruct &H)
 }
 
 // Whether the push's switch is a switch of the law now: with the foot down and the push on.
-bool PushSwitchesTheLaw();
+inline bool PushSwitchesTheLaw()
+{
+    return FootContact && ForceOn;
+}
 
 // Where a step of h seconds from the hopper as it stands switches the law first: at its landing
 // or lift-off (Landed), or where the push starts or stops acting (PushSwitched), whichever comes
@@ -114,7 +117,7 @@ void AdvanceHopperFindingContact(double h, AfterStepFunction &&AfterStep)
     // The step is taken at once, as nearly every step keeps the law's branch; one that switched it
     // is taken back to where it began (it moved only the hip and the contact: the leg and the push
     // follow from them) and taken again to the switch, and on from there.
-    const bool Pushes = FootContact && ForceOn;
+    const bool Pushes = PushSwitchesTheLaw();
     const StepTraceStruct Trace = AdvanceHopper(h);
     const bool Landed = FootContact != Trace.Contact;
     const bool PushSwitched = Pushes &&

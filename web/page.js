@@ -1,7 +1,7 @@
 // The page's entry: starts the program in the page with its canvas and its panel, and says what
 // went wrong when it cannot run. The guide, the controls, the announcements, the time controls, the
-// plots, the data to download and the address are modules of their own, imported here, each
-// listening to the program's channel.
+// plots and the address are modules of their own, imported here, each listening to the program's
+// channel; the data to download and the picture to save are made here with what they need.
 import * as channel from './channel.js';
 import { Screen } from './panel.js';
 import './buttons.js';
@@ -9,15 +9,19 @@ import './announce.js';
 import './time.js';
 import './replay.js';
 import './plots.js';
-import './data.js';
+import { Controls } from './controls.js';
+import { DataDownload } from './data.js';
 import './sound.js';
-import './picture.js';
+import { PictureSaver } from './picture.js';
 import * as share from './share.js';
+import { teller } from './voice.js';
 
 (function () {
   var panel = document.getElementById('panel');
   var screen = new Screen();
   var canvas = document.getElementById('canvas');
+  new DataDownload({ button: document.getElementById('download'), channel, version: Controls.measure.version });
+  new PictureSaver({ button: document.getElementById('save-picture'), canvas, channel, teller });
   // A right click, or a long press on a touch screen, would open the browser's menu over the floor.
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
 

@@ -1,14 +1,6 @@
 // "Save picture": a PNG of the canvas as it shows now, running or paused, named with the date
 // and the values of the setup that differ from the start.
-import * as channel from './channel.js';
-import { teller } from './voice.js';
 import { Words } from './words.js';
-
-const button = document.getElementById('save-picture');
-const canvas = document.getElementById('canvas');
-// The setup as the address carries it: stiffness=252&mass=0.9.
-let setup = '';
-channel.on('setup', (query) => { setup = query; });
 
 // tromplet-2026-12-18-0105-stiffness-252-mass-0.9.png
 export function pictureName(date, query) {
@@ -19,23 +11,34 @@ export function pictureName(date, query) {
   return `tromplet-${when}${values ? '-' + values : ''}.png`;
 }
 
-button.addEventListener('click', () => {
-  // The frame is drawn again, and taken in the browser's next frame, after the toy has drawn it:
-  // a canvas keeps a frame for reading only until the browser has shown it.
-  channel.redraw();
-  requestAnimationFrame(() => {
-    canvas.toBlob((blob) => {
-      if (!blob) {
-        teller.sayNow(Words.noPicture);
-        return;
-      }
-      const link = document.createElement('a');
-      link.href = URL.createObjectURL(blob);
-      link.download = pictureName(new Date(), setup);
-      link.click();
-      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-    }, 'image/png');
-  });
-});
-channel.on('start', () => { button.disabled = false; });
-channel.on('exit', () => { button.disabled = true; });
+export class PictureSaver {
+  // Button saves Canvas's picture; Channel redraws it and tells the setup; Teller says a failure.
+  constructor({ button, canvas, channel, teller }) {
+    Object.assign(this, { canvas, channel, teller });
+    // The setup as the address carries it: stiffness=252&mass=0.9.
+    this.setup = '';
+    channel.on('setup', (query) => { this.setup = query; });
+    channel.on('start', () => { button.disabled = false; });
+    channel.on('exit', () => { button.disabled = true; });
+    button.addEventListener('click', () => this.save());
+  }
+
+  save() {
+    // The frame is drawn again, and taken in the browser's next frame, after the toy has drawn it:
+    // a canvas keeps a frame for reading only until the browser has shown it.
+    this.channel.redraw();
+    requestAnimationFrame(() => {
+      this.canvas.toBlob((blob) => {
+        if (!blob) {
+          this.teller.sayNow(Words.noPicture);
+          return;
+        }
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(blob);
+        link.download = pictureName(new Date(), this.setup);
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+      }, 'image/png');
+    });
+  }
+}
