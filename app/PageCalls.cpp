@@ -2,6 +2,8 @@
 // and notice of the page's in platform/web/WebPage.h). Built into the web edition only.
 #include <GL/glut.h>
 
+#include <string>
+
 #include "app/Replay.h"
 #include "app/Setup.h"
 #include "platform/Clock.h"
@@ -14,6 +16,20 @@ extern "C" void WebClockSpeed(double Speed)
         return;
     SetClockSpeed(Speed);
     TellSetupChanges();
+}
+
+// A value typed in the page's field of a setting; what it takes when the text is not a value of it,
+// empty when taken. The text stays the program's until the next call.
+extern "C" const char *WebSetSetting(const char *Name, const char *Text)
+{
+    static std::string Problem;
+    Problem = TakeSettingText(Name, Text);
+    return Problem.c_str();
+}
+
+extern "C" void WebResetSettings()
+{
+    ReturnToStartValues();
 }
 
 extern "C" void WebReplayShow(int Back)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "app/Measure.h"
 #include "app/Options.h"
 #include "platform/Clock.h"
 #include "platform/Notices.h"
@@ -35,6 +36,33 @@ bool KeyOf(std::size_t Index, unsigned char Key)
 void RememberStartValues()
 {
     StartValues = SettingValues();
+}
+
+void ReturnToStartValues()
+{
+    std::vector<SettingStruct> Settings;
+    for (std::size_t i = 0; i < StartValues.size(); ++i)
+        Settings.push_back({static_cast<int>(i), StartValues[i]});
+    ApplySettings(Settings);
+    SetClockSpeed(Controls::Speed().Choices.front().Value);
+    MeasureSettings();
+    TellSetupChanges();
+}
+
+std::string TakeSettingText(const std::string &Name, const std::string &Text)
+{
+    const std::string Word = "--" + Name + "=" + Text;
+    const char *const Words[] = {"tromplet", Word.c_str()};
+    const OptionsStruct Options = ReadOptions(2, Words);
+    if (!Options.Refusals.empty())
+        return Options.Refusals.front().Problem.empty() ? "is not a setting"
+                                                        : Options.Refusals.front().Problem;
+    ApplySettings(Options.Settings);
+    if (Options.Speed)
+        SetClockSpeed(*Options.Speed);
+    MeasureSettings();
+    TellSetupChanges();
+    return "";
 }
 
 std::string CurrentSetup()

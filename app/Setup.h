@@ -7,6 +7,15 @@
 // Called once, before the options are applied: the address names what differs from these.
 void RememberStartValues();
 
+// Every setting and the clock's speed back at the values they started with, before any option:
+// the program's defaults. Booked and told as a key's change is.
+void ReturnToStartValues();
+
+// Takes Text for the setting called Name as the command line and the address take it, booked and
+// told as a key's change is. Returns what the setting takes when Text is not a value of it
+// ("takes a number of at least 0.05, not '0'"); empty when taken.
+std::string TakeSettingText(const std::string &Name, const std::string &Text);
+
 // The setup now as an address's query without its "?": stiffness=252&mass=0.9.
 std::string CurrentSetup();
 

@@ -134,7 +134,9 @@ inline std::string PageScript(const std::string &Version)
         Script += "    { name: " + Js(Entry.Name) + ", raise: " + Js(std::string(1, Entry.Raise)) +
                   ", lower: " + Js(std::string(1, Entry.Lower)) + ", what: " + Js(Entry.What) +
                   ", step: " + Js(Entry.Step) + ", row: " + Js(Entry.Row) +
-                  ", note: " + Js(Entry.Note) + " },\n";
+                  ", note: " + Js(Entry.Note) + ", unit: " + Js(Entry.Unit) +
+                  ", limits: " + Js(Entry.OptionNote) +
+                  ", whole: " + (Entry.Whole ? "true" : "false") + " },\n";
     Script += "  ],\n  switches: [\n";
     for (const SwitchEntry &Entry : Switches())
         Script += "    { name: " + Js(Entry.Name) + ", key: " + Js(std::string(1, Entry.Key)) +

@@ -79,7 +79,7 @@ const std::vector<PanelRow> &FullRows()
 #define READOUT(Variable, Row)                                                                     \
     Value(Row, Controls::AddressIf<const int>(Variable),                                           \
           Controls::AddressIf<const double>(Variable));
-#define TUNING(Raise, Lower, Type, Variable, Step, Lowest, Highest, Name, What, Detail, Row)       \
+#define TUNING(Raise, Lower, Type, Variable, Step, Lowest, Highest, Name, What, Unit, Detail, Row) \
     Value(std::string(Row) + " (" + (Raise) + "/" + (Lower) + ")",                                 \
           Controls::AddressIf<const int>(Variable), Controls::AddressIf<const double>(Variable));
 #define SWITCH(Key, Variable, Name, What, Row)                                                     \

@@ -65,12 +65,13 @@ std::string Number(double Value)
 const std::vector<TuningEntry> &Tuning()
 {
     static const std::vector<TuningEntry> List = {
-#define TUNING(Raise, Lower, Type, Variable, Step, Lowest, Highest, Name, What, Detail, Row)       \
+#define TUNING(Raise, Lower, Type, Variable, Step, Lowest, Highest, Name, What, Unit, Detail, Row) \
     {Raise,                                                                                        \
      Lower,                                                                                        \
      Name,                                                                                         \
      std::is_integral_v<Type>,                                                                     \
      What,                                                                                         \
+     Unit,                                                                                         \
      Detail,                                                                                       \
      #Step,                                                                                        \
      Row,                                                                                          \

@@ -28,6 +28,8 @@ struct TuningEntry {
     std::string Name;
     bool Whole;
     std::string What;
+    // What the value is measured in, such as "N/m"; empty for a count or a share.
+    std::string Unit;
     std::string Detail;
     // As the list writes it, so that a step of 0.1 reads 0.1 and not 0.100000.
     std::string Step;

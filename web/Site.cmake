@@ -101,4 +101,4 @@ add_dependencies(tromplet controls_js)
 # The page's calls are the functions platform/web/WebPage.h declares; each is kept by
 # EMSCRIPTEN_KEEPALIVE or listed here. Added after the scenes copy the program's link, since they
 # have no such function.
-target_link_options(tromplet PRIVATE "SHELL:-s EXPORTED_FUNCTIONS=_main,_WebClockSpeed,_WebReplayShow,_WebReplayContinue,_WebRedraw")
+target_link_options(tromplet PRIVATE "SHELL:-s EXPORTED_FUNCTIONS=_main,_WebClockSpeed,_WebReplayShow,_WebReplayContinue,_WebRedraw,_WebSetSetting,_WebResetSettings")

@@ -4,6 +4,7 @@
 // change up to 60 times a second.
 import * as channel from './channel.js';
 import { Controls } from './controls.js';
+import { valueText } from './fields.js';
 import { settingChanged, teller } from './voice.js';
 import { capital } from './words.js';
 
@@ -27,11 +28,6 @@ const panelSwitch = Controls.switches.find((s) => s.panel).name;
 // At once, whatever the commentary has waiting.
 const say = (text) => teller.sayNow(text);
 
-// As the panel shows it, without its padding: 250 reads as 250, 0.025 as 0.025.
-function spoken(value) {
-  return String(Number(value.toFixed(6)));
-}
-
 function announce(setting) {
   const value = values.get(setting.name);
   if (setting.onOff) {
@@ -40,7 +36,7 @@ function announce(setting) {
     // The short panel stays while the panel is off, and a person who looks hears what they see.
     say(capital(setting.what) + (setting.raises ? ' raised' : ' lowered'));
   } else {
-    say(setting.row + ' ' + spoken(value));
+    say(setting.row + ' ' + valueText(value));
   }
   // What a setting of the hop did follows in a while.
   if (HopSettings.has(setting.name)) settingChanged();

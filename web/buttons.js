@@ -106,7 +106,7 @@ function holding(b, point) {
 function makeButtons() {
   var tuning = document.getElementById('tuning');
   Controls.tuning.forEach(function (t) {
-    var row = element('div', { class: 'tune' });
+    var row = element('div', { class: 'tune', 'data-setting': t.name });
     row.append(element('span', { class: 'what' }, capital(t.what)),
       element('span', { class: 'step' }, 'by ' + t.step));
     tuning.append(row);

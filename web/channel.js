@@ -43,6 +43,14 @@ export function pause(paused) { program?._WebClockPause(paused ? 1 : 0); }
 export function step(milliseconds) { program?._WebClockStep(milliseconds); }
 export function setSpeed(speed) { program?._WebClockSpeed(speed); }
 
+// A setting's value as typed: '' when the program took it, otherwise what the setting takes
+// ("takes a number of at least 0.05, not '0'"). And every setting and the speed back at their
+// defaults.
+export function setSetting(name, text) {
+  return program ? program.setSetting(name, text) : 'cannot be set while the toy is stopped';
+}
+export function resetSettings() { program?._WebResetSettings(); }
+
 // Looking back while paused: shows the frame Back frames before the newest (0 the present), and
 // goes on from the frame shown.
 export function replayShow(back) { program?._WebReplayShow(back); }

@@ -11,6 +11,7 @@ import './replay.js';
 import './plots.js';
 import { Controls } from './controls.js';
 import { DataDownload } from './data.js';
+import { SettingFields } from './fields.js';
 import './sound.js';
 import { PictureSaver } from './picture.js';
 import * as share from './share.js';
@@ -22,6 +23,12 @@ import { teller } from './voice.js';
   var canvas = document.getElementById('canvas');
   new DataDownload({ button: document.getElementById('download'), channel, version: Controls.measure.version });
   new PictureSaver({ button: document.getElementById('save-picture'), canvas, channel, teller });
+  new SettingFields({
+    rows: new Map([...document.querySelectorAll('#tuning .tune')].map(function (row) { return [row.dataset.setting, row]; })),
+    tuning: Controls.tuning,
+    reset: document.getElementById('reset-settings'),
+    channel,
+  });
   // A right click, or a long press on a touch screen, would open the browser's menu over the floor.
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
 

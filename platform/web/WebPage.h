@@ -20,7 +20,9 @@
 //
 // The page calls the program through the module:
 //   _WebPageVisibilityChanged, _WebClockPause, _WebClockStep, _WebClockSpeed,
-//   _WebReplayShow, _WebReplayContinue, _WebRedraw (below)
+//   _WebReplayShow, _WebReplayContinue, _WebRedraw, _WebResetSettings (below)
+//   setSetting(name, text) a value typed for a setting (WebSetSetting, through WebPage.js): what
+//                          the setting takes when it refuses the text, '' when taken
 //   typeCharacter(key), pressAt(x, y), releaseAt(x, y)   the keyboard and the left button at a
 //                          pixel of the window, as the person's own keys and pointer
 //                          (WebToolkit.js)
@@ -54,4 +56,9 @@ void WebReplayContinue();
 // Draws the frame again, as it stands (app/PageCalls.cpp): paused, the toy draws nothing by itself,
 // and a browser keeps a canvas's last frame only until it has shown it.
 void WebRedraw();
+// A setting's value as typed in the page: taken as the address takes it, booked and told as a
+// key's change; returns what the setting takes when the text is refused, an empty text when taken
+// (app/PageCalls.cpp). And every setting and the speed back at their defaults.
+const char *WebSetSetting(const char *Name, const char *Text);
+void WebResetSettings();
 }

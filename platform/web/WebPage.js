@@ -8,6 +8,8 @@ mergeInto(LibraryManager.library, {
     if (Module['onPanel']) Module['onPanel'](text);
   },
 
+  // The page hears the settings and sets them: the call that sets one comes with the notice.
+  WebNoticeSetting__deps: ['$WebSetting'],
   WebNoticeSetting: function(name, value) {
     if (Module['onSetting']) Module['onSetting'](UTF8ToString(name), value);
   },
@@ -37,6 +39,23 @@ mergeInto(LibraryManager.library, {
 
   WebNoticeScene: function(autopilot, push, viewAngle, swinging) {
     if (Module['onScene']) Module['onScene'](autopilot, push, viewAngle, swinging);
+  },
+
+  // The page's call with text: Module.setSetting(name, text) passes both on the stack and gives
+  // back what the program answered. WebSetSetting is the program's (listed among the page's calls
+  // in web/Site.cmake).
+  $WebSetting__postset: 'WebSetting.listen();',
+  $WebSetting: {
+    listen: function() {
+      Module['setSetting'] = function(name, text) {
+        var stack = stackSave();
+        try {
+          return UTF8ToString(_WebSetSetting(allocateUTF8OnStack(name), allocateUTF8OnStack(text)));
+        } finally {
+          stackRestore(stack);
+        }
+      };
+    },
   },
 
   WebPageWatchVisibility__deps: ['WebPageVisibilityChanged'],

@@ -151,6 +151,9 @@ test('with the keyboard alone: Tab reaches every control, Enter and Space work t
   await page.keyboard.press('Space');
   value = await valueChange(page, 'stiffness', value, 'Space');
   assert.equal(value, '252.000000');
+  // Back past the value's field to the lower button.
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'field-stiffness');
   await page.keyboard.press('Shift+Tab');
   await page.keyboard.press('Space');
   assert.equal(await valueChange(page, 'stiffness', value, 'Space on the lower button'), '251.000000');

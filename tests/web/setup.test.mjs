@@ -115,3 +115,68 @@ test('a link with the panel off starts with the short panel, and i brings the fu
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
   await page.close();
 });
+
+test('a typed value is taken as the address takes it, a refused one says why beside its field, and one button brings the defaults back', async () => {
+  const { page, faults } = await openToy('?stiffness=300');
+  const field = (name) => page.locator(`#field-${name}`);
+  const reason = (name) => page.locator(`#reason-${name}`);
+  const type = async (name, text) => {
+    await field(name).fill(text);
+    await field(name).press('Enter');
+  };
+  const rowsAre = async (expected) => waitFor(10, async () => {
+    const rows = await setupRows(page);
+    return Object.entries(expected).every(([name, text]) => rows[name] === text);
+  }, async () => `the panel reads ${JSON.stringify(await setupRows(page))}, expected ${JSON.stringify(expected)}`);
+
+  // Each field names its unit and its limits.
+  assert.equal(await field('stiffness').inputValue(), '300');
+  assert.equal(await field('stiffness').getAttribute('aria-label'), 'Leg stiffness in N/m');
+  assert.equal(await page.locator('.tune[data-setting="mass"] .limits').textContent(), 'at least 0.05');
+  assert.equal(await page.locator('.tune[data-setting="mass"] .unit').textContent(), 'kg');
+
+  // Damping from 10 to 0 in one go, as ?damping=0 would.
+  await type('damping', '0');
+  await rowsAre({ damping: '0.000000', stiffness: '300.000000' });
+  await addressIs(page, '?stiffness=300&damping=0');
+  assert.ok(await reason('damping').isHidden());
+
+  // Refused with the words the address's refusal uses; the value stays, the text stays to mend.
+  const refusals = [
+    ['mass', '0', "Mass takes a number of at least 0.05, not '0'."],
+    ['level-of-detail', '12.5', "Level of detail takes a whole number of at least 10, not '12.5'."],
+    ['stiffness', '3OO', "Leg stiffness takes a number, not '3OO'."],
+  ];
+  for (const [name, text, said] of refusals) {
+    await type(name, text);
+    await waitFor(10, async () => (await reason(name).textContent()) === said,
+      async () => `beside ${name} after '${text}': '${await reason(name).textContent()}'`);
+    assert.equal(await field(name).getAttribute('aria-invalid'), 'true');
+    assert.equal(await field(name).inputValue(), text);
+  }
+  await rowsAre({ mass: '1.000000', 'level-of-detail': '40', stiffness: '300.000000' });
+  await addressIs(page, '?stiffness=300&damping=0');
+
+  // Mended, the reason goes; a key then moves the field with the panel. A key typed in a field
+  // is the field's.
+  await type('mass', '0.5');
+  await rowsAre({ mass: '0.500000' });
+  assert.ok(await reason('mass').isHidden());
+  assert.equal(await field('mass').getAttribute('aria-invalid'), null);
+  await field('mass').press('M');
+  assert.equal(await field('mass').inputValue(), '0.5M');
+  await type('mass', '0.5');
+  await page.evaluate(() => document.activeElement.blur());
+  await page.keyboard.press('M');
+  await waitFor(10, async () => (await field('mass').inputValue()) === '0.6',
+    async () => `after M the mass field reads '${await field('mass').inputValue()}'`);
+
+  // Every setting at its default, the address empty, the refusals gone.
+  await page.locator('#reset-settings').click();
+  await rowsAre({ damping: '10.000000', stiffness: '250.000000', mass: '1.000000', 'level-of-detail': '40' });
+  await addressIs(page, '');
+  assert.equal(await field('stiffness').inputValue(), '250');
+  assert.ok(await reason('level-of-detail').isHidden());
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
