@@ -19,6 +19,7 @@ const LeastMillisecondsBetween = 1000 / 10;
 // numbers stay sharp enough to read.
 const MostPixelRatio = 1.5;
 const show = document.getElementById('show-plots');
+const choice = document.getElementById('plot-choice');
 const box = document.getElementById('plots');
 const words = document.getElementById('plots-text');
 const Time = history.column('time_s');
@@ -301,6 +302,16 @@ time.onPause((paused) => {
   saidAt = -Infinity;
   if (!box.hidden && charts.length) requestAnimationFrame(draw);
 });
+
+// Where there is room for one plot alone (a phone), the one the visitor chose.
+for (const plot of Plots) choice.add(new Option(plot.label, plot.column));
+function choose() {
+  for (const plot of Plots) {
+    document.getElementById(`plot-${plot.column}`).classList.toggle('chosen', plot.column === choice.value);
+  }
+}
+choice.addEventListener('change', choose);
+choose();
 
 show.addEventListener('click', () => {
   box.hidden = !box.hidden;

@@ -87,12 +87,13 @@ for (const device of Devices) {
 }
 
 // The layout alone, from the narrowest phone to a wide monitor, upright and sideways: no
-// sideways scrolling, the whole canvas in view below the title, and the panel beside the canvas
-// where there is room for both, below it where there is not.
+// sideways scrolling, the whole canvas in view, and the panel beside the canvas where there is room
+// for both (a phone held sideways gives the picture less than the width to keep the column beside
+// it), below it where there is not.
 const Screens = [
   { width: 320, height: 568, panel: 'below' },
   { width: 390, height: 844, panel: 'below' },
-  { width: 844, height: 390, panel: 'below' },
+  { width: 844, height: 390, panel: 'beside', column: 384 },
   { width: 1024, height: 768, panel: 'below' },
   { width: 1300, height: 1000, panel: 'beside' },
   { width: 2560, height: 1440, panel: 'beside' },
@@ -111,8 +112,10 @@ test('the page fits every screen from 320 to 2560 pixels wide', async () => {
     assert.ok(m.scrollWidth <= screen.width, `${size}: the page is ${m.scrollWidth} px wide`);
     assert.ok(m.canvas.left >= 0 && m.canvas.top >= 0 && m.canvas.right <= screen.width &&
       m.canvas.bottom <= screen.height, `${size}: the canvas ${JSON.stringify(m.canvas)} is not wholly in view`);
-    // As large as the screen allows: its own size, or the full width or height left for it.
-    assert.ok(m.canvas.width === 800 || m.canvas.width >= screen.width - 20 ||
+    // As large as the screen allows: its own size, or the full width or height left for it (beside
+    // the column, on a phone held sideways).
+    const room = screen.width - (screen.column ?? 0);
+    assert.ok(m.canvas.width === 800 || m.canvas.width >= room - 20 ||
       m.canvas.bottom >= screen.height - 10, `${size}: the canvas is only ${m.canvas.width} px wide`);
     const where = m.panel.left >= m.canvas.right ? 'beside' : m.panel.top >= m.canvas.bottom ? 'below' : 'over';
     assert.equal(where, screen.panel, `${size}: the panel is ${where} the canvas`);

@@ -1,7 +1,7 @@
 // The plots and the data beside the picture: shown, they draw the hop from the program's samples
 // and follow the toy's time (paused they stand still, a step moves them one frame); their words
 // give the latest values; "Download data" saves the kept samples as CSV after the setup's lines;
-// on a phone the picture, the time controls, the push and the plots are on the screen together.
+// on a phone the picture, the time controls, Look back and the chosen plot are on the screen together.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -227,22 +227,39 @@ test('the readout at the cursor gives the time and the value the downloaded data
   await page.close();
 });
 
-test('on a phone the picture, the time controls, the push and a plot are on the screen together', async () => {
-  const context = await session.browser.newContext({ viewport: { width: 390, height: 844 },
-    deviceScaleFactor: 3, hasTouch: true, isMobile: true });
-  const { page, faults } = await openToy(session, '', context);
-  await page.locator('#show-plots').click();
-  await waitFor(20, async () => (await page.locator('#plots canvas').count()) === 3, async () => 'no plots');
-  await page.locator('#plot-hip_z_m').scrollIntoViewIfNeeded();
-  const inView = async (locator) => {
-    const box = await locator.boundingBox();
-    return box !== null && box.y >= 0 && box.y + box.height <= 844;
-  };
-  for (const [name, locator] of [['the canvas', page.locator('#canvas')], ['Pause', page.locator('#pause')],
-    ['Step', page.locator('#step')], ['Push', page.getByRole('button', { name: 'Push', exact: true })],
-    ['the first plot', page.locator('#plot-hip_z_m canvas')]]) {
-    assert.ok(await inView(locator), `${name} is off the screen: ${JSON.stringify(await locator.boundingBox())}`);
+// Upright at two sizes and held sideways, without scrolling: the picture, Pause, Step, the Look
+// back slider with its text and Continue, and the one plot the visitor chose, all on the screen.
+const Phones = [
+  { width: 390, height: 844 },
+  { width: 360, height: 640 },
+  { width: 844, height: 390 },
+  { width: 640, height: 360 },
+];
+
+test('on a phone, upright or sideways, the picture, the time controls, Look back and the chosen plot are on one screen', async () => {
+  for (const { width, height } of Phones) {
+    const context = await session.browser.newContext({ viewport: { width, height }, deviceScaleFactor: 3,
+      hasTouch: true, isMobile: true });
+    const { page, faults } = await openToy(session, '', context);
+    await page.locator('#plot-choice').selectOption('velocity_z_m_s');
+    await page.locator('#show-plots').click();
+    await waitFor(20, async () => (await page.locator('#plot-velocity_z_m_s canvas').count()) > 0,
+      async () => 'no plots');
+    const size = `${width} by ${height}`;
+    const boxes = await page.evaluate(() => Object.fromEntries(['canvas', 'pause', 'step', 'replay', 'replay-at',
+      'continue', 'plot-velocity_z_m_s', 'plot-hip_z_m'].map((id) => [id, document.getElementById(id).getBoundingClientRect().toJSON()])));
+    assert.equal(await page.evaluate(() => scrollY), 0, `${size}: the page scrolled`);
+    for (const [id, box] of Object.entries(boxes)) {
+      if (id === 'plot-hip_z_m') continue;
+      assert.ok(box.width > 0 && box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height,
+        `${size}: #${id} is not wholly on the screen: ${JSON.stringify(box)}`);
+      if (id !== 'canvas') {
+        const c = boxes.canvas;
+        assert.ok(box.top >= c.bottom || box.left >= c.right, `${size}: #${id} is under the picture`);
+      }
+    }
+    assert.equal(boxes['plot-hip_z_m'].height, 0, `${size}: a plot not chosen is shown too`);
+    assert.deepEqual(faults, [], `${size}: console errors, warnings or failed requests`);
+    await context.close();
   }
-  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
-  await context.close();
 });
