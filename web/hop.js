@@ -69,12 +69,13 @@ export class HopWatcher {
       if (this.touchdowns.length > 4) this.touchdowns.shift();
     }
     if (before.contact && !sample.contact) {
-      events.push({ kind: 'liftOff' });
+      // Starting to hop is the news, and comes before the lift-off that starts it.
       if (this.resting) {
         this.resting = false;
         this.touchdowns = [];
         events.push({ kind: 'startedHopping' });
       }
+      events.push({ kind: 'liftOff' });
     }
     if (!sample.contact && before.vz > 0 && sample.vz <= 0) {
       this.height = sample.foot;

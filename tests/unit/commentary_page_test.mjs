@@ -198,6 +198,150 @@ test('at full speed a minute of hopping with pushes, a swing and a pause says li
   assert.ok(texts.some((t) => t.startsWith('The camera swung.')), `the swing untold: ${JSON.stringify(texts)}`);
 });
 
+// The autopilot as the program drives it, from a seeded draw: from 25 s on, a decision every 1.1 s
+// puts the push on seven times in ten (the hop then rises to a height of its own), leans the hop
+// one way across the floor, and one time in ten pans the camera a quarter turn, which takes 1.5 s.
+function autopilot(seed) {
+  let state = seed;
+  const draw = () => {
+    state = (state * 16807) % 2147483647;
+    return state / 2147483647;
+  };
+  const decisions = [];
+  for (let at = 25; at < 100; at += 1.1) {
+    const [push, lean, height] = [draw(), draw(), draw()];
+    decisions.push({ at, push: push > 0.3, height: 0.2 + 0.4 * height, lean: lean * 2 * Math.PI,
+      pan: push >= 0.95 ? 1 : push >= 0.9 ? -1 : 0 });
+  }
+  const decision = (t) => decisions.findLast((d) => d.at <= t);
+  const Height = (t) => {
+    const d = decision(t);
+    return d && d.push ? d.height : 0;
+  };
+  // The hip drifts the way the push leans it, and turns back at the floor's edge.
+  const hip = { t: 0, x: 0, y: 0 };
+  const move = (t) => {
+    const d = decision(t);
+    if (d && d.push && t > hip.t) {
+      const step = 0.2 * (t - hip.t);
+      hip.x = Math.max(-0.45, Math.min(0.45, hip.x + step * Math.cos(d.lean)));
+      hip.y = Math.max(-0.45, Math.min(0.45, hip.y + step * Math.sin(d.lean)));
+    }
+    hip.t = t;
+    return hip;
+  };
+  return { decisions, Height, x: (t) => move(t).x, y: (t) => move(t).y };
+}
+
+test('under the autopilot for over a minute, at most 15 things a minute, summaries 4 s apart, and no stale news', () => {
+  // The promises of the README, counted here on their own.
+  const Minute = 60000;
+  const MostInAMinute = 15;
+  const SummaryGap = 4000;
+  const pilot = autopilot(20261218);
+  const clock = clocked();
+  const { commentary } = clock;
+  // What held as each thing was said, read from the samples and the scene as the test fed them.
+  const say = commentary.teller.say;
+  commentary.teller.say = (text) => {
+    const { x, y } = commentary.hop.now;
+    say(text);
+    Object.assign(clock.said.at(-1), { resting: commentary.hop.resting, autopilot: commentary.scene.autopilot,
+      place: placeOnFloor(x, y, commentary.scene.viewAngle) });
+  };
+  let next = 0;
+  let swungAt = null;
+  let turn = 0;
+  const act = (t) => {
+    if (t >= 25 && !commentary.scene.autopilot) commentary.setScene({ ...commentary.scene, autopilot: 1, push: 1 });
+    if (swungAt !== null && t >= swungAt + 1.5) {
+      swungAt = null;
+      commentary.setScene({ ...commentary.scene, swinging: 0, viewAngle: commentary.scene.viewAngle + turn });
+    }
+    for (; next < pilot.decisions.length && pilot.decisions[next].at <= t; next++) {
+      const { push, pan } = pilot.decisions[next];
+      if (pan && swungAt === null) {
+        swungAt = t;
+        turn = pan * Quarter;
+      }
+      commentary.setScene({ ...commentary.scene, push: push ? 1 : 0, swinging: swungAt === null ? 0 : 1 });
+    }
+  };
+  play(clock, hops(100, pilot.Height, pilot), { act });
+
+  const said = clock.said;
+  const texts = said.map((s) => s.text);
+  if (process.env.SHOW) console.log(said);
+  // Each kind of news came up, so that the counts below count something.
+  for (const start of ['The autopilot took over.', 'The hopper started hopping.', 'The hopper came to rest.',
+    'Near the ', 'The camera swung.', 'Hopping ']) {
+    assert.ok(texts.some((t) => t.startsWith(start)), `never "${start}": ${JSON.stringify(texts)}`);
+  }
+  for (let i = 1; i < said.length; i++) {
+    assert.ok(said[i].at - said[i - 1].at >= GapMilliseconds,
+      `"${said[i - 1].text}" and "${said[i].text}" ${said[i].at - said[i - 1].at} ms apart`);
+  }
+  for (let i = MostInAMinute; i < said.length; i++) {
+    const first = said[i - MostInAMinute];
+    assert.ok(said[i].at - first.at >= Minute, `${MostInAMinute + 1} things from ${first.at} to ${said[i].at} ms`);
+  }
+  const summaries = said.filter((s) => s.text.startsWith('Hopping '));
+  for (let i = 1; i < summaries.length; i++) {
+    assert.ok(summaries[i].at - summaries[i - 1].at >= SummaryGap,
+      `summaries at ${summaries[i - 1].at} and ${summaries[i].at} ms`);
+  }
+  // What was said held as it was said, and the hop's news follows what was heard of it before.
+  let heard = null;
+  for (const s of said) {
+    const where = `"${s.text}" at ${s.at} ms, after ${JSON.stringify(heard)}`;
+    if (s.text === 'The hopper started hopping.') {
+      assert.ok(!s.resting && heard !== 'hopping', where);
+      heard = 'hopping';
+    } else if (s.text === 'The hopper came to rest.') {
+      assert.ok(s.resting && heard !== 'resting', where);
+      heard = 'resting';
+    } else if (s.text.startsWith('Hopping ')) {
+      assert.ok(!s.resting, where);
+      heard = 'hopping';
+    } else if (s.text.startsWith('Near the ')) {
+      assert.equal(s.text, `Near the ${s.place} edge.`, where);
+    } else if (s.text === 'The autopilot took over.') {
+      assert.equal(s.autopilot, 1, where);
+    }
+  }
+});
+
+test('news that no longer holds when its turn comes, or says what was heard last, is dropped', () => {
+  // A key pressed just before the news takes the turn, and the news waits two seconds.
+  const cases = [
+    { what: 'came to rest, and hops again', Height: (t) => (t < 1 || (t >= 8 && t < 9.4) ? 0 : 0.3), key: 8.2,
+      said: [] },
+    { what: 'came to rest, and still stands', Height: (t) => (t < 1 || t >= 8 ? 0 : 0.3), key: 8.2,
+      said: ['The hopper came to rest.'] },
+    { what: 'started hopping, and stands again as last heard', key: 12,
+      Height: (t) => ((t >= 1 && t < 6) || (t >= 12 && t < 12.3) ? 0.3 : 0), said: [] },
+    { what: 'started hopping, and hops on', Height: (t) => ((t >= 1 && t < 6) || t >= 12 ? 0.3 : 0), key: 12,
+      said: ['The hopper started hopping.'] },
+    { what: 'near an edge, and back in the middle', Height: () => 0, y: (t) => (t >= 3 && t < 4 ? -0.35 : 0),
+      key: 2.9, said: [] },
+    { what: 'near an edge, and still there', Height: () => 0, y: (t) => (t >= 3 ? -0.35 : 0), key: 2.9,
+      said: ['Near the left edge.'] },
+  ];
+  for (const { what, Height, y, key, said } of cases) {
+    const clock = clocked();
+    let keyAt = null;
+    const act = (t) => {
+      if (t < key || keyAt !== null) return;
+      keyAt = clock.now;
+      clock.commentary.teller.sayNow('Stiffness 251');
+    };
+    play(clock, hops(key + 4, Height, { y }), { act });
+    // The summaries that may follow once the turn is free are not the news looked at here.
+    const after = clock.said.filter((s) => s.at > keyAt && s.at <= keyAt + 3000 && !s.text.startsWith('Hopping '));
+    assert.deepEqual(after.map((s) => s.text), said, `${what}: ${JSON.stringify(clock.said)}`);
+  }
+});
+
 test('at a quarter speed each touchdown is said', () => {
   const clock = clocked();
   clock.commentary.setSpeed(0.25);
@@ -213,12 +357,12 @@ test('at a quarter speed each touchdown is said', () => {
 test('two seconds after a setting changes, what it did to the hop is said', () => {
   const clock = clocked();
   const { commentary } = clock;
-  let changed = false;
+  let changedAt = null;
   const Height = (t) => (t < 1 ? 0 : t < 5 ? 0.3 : 0.55);
   play(clock, [...hops(12, Height)], {
     act: (t) => {
-      if (t >= 5 && !changed) {
-        changed = true;
+      if (t >= 5 && changedAt === null) {
+        changedAt = clock.now;
         commentary.settingChanged();
       }
     },
@@ -226,7 +370,8 @@ test('two seconds after a setting changes, what it did to the hop is said', () =
   const effect = clock.said.find((s) => s.text.startsWith('Hops '));
   assert.ok(effect, JSON.stringify(clock.said));
   assert.match(effect.text, /^Hops higher: 0\.5\d metres\.$/);
-  assert.ok(effect.at >= 7000 && effect.at <= 9500, `said at ${effect.at} ms`);
+  const after = effect.at - changedAt;
+  assert.ok(after >= 2000 && after <= 4500, `said ${after} ms after the change`);
 });
 
 test('the drop and the bounces of the start are no news', () => {
