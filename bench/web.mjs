@@ -1,12 +1,20 @@
 // The web edition in headless Chromium at the default settings, measured as a person would see it,
 // in three parts:
-//  - against a bare page: one of the toy's own frames (its triangles, captured once) drawn by a
-//    page that holds them in a buffer filled once and draws them with one shader in
-//    requestAnimationFrame, on a canvas of the same size. The bare page, the toy with its panel,
-//    with the panel off (i) and with its plots shown take turns, round after round, in the
-//    desktop layout (1300 by 1000) and then in a phone's; each is measured over 10 s for frames
-//    drawn a second and for the processor time of all of Chromium's processes per frame drawn.
-//    Each round gives the toy's figures divided by the bare page's of the same round;
+//  - against a bare page: the least a page must do to show one of the toy's own frames, made as
+//    the toy makes it. One frame of the toy at rest is captured as it is drawn: the attributes its
+//    canvas's context was asked for, its shaders, its texture's picture and parameters, and for
+//    each of its draws the vertices, their layout, the primitive, the uniforms (the projection
+//    among them), the texture bound, blending, depth test and depth mask. The bare page makes a
+//    context with the same attributes on a canvas of the same size, builds the toy's shaders,
+//    uploads its picture and fills a buffer for each draw once; in requestAnimationFrame it clears
+//    and issues each draw on its own, with only the calls that take the state from one draw to the
+//    next as the toy has it. A screenshot of its canvas is compared with one of the toy's, and the
+//    mean difference printed. The bare page, the toy with its panel, with the panel off (i) and
+//    with its plots shown take turns, round after round, in the desktop layout (1300 by 1000) and
+//    then in a phone's; each is measured, once the browser's processor time has settled after the
+//    start, over 10 s for frames drawn a second and for the processor time of all of Chromium's
+//    processes per frame drawn. Each round gives the toy's figures divided by the bare page's of
+//    the same round, and the medians of the rounds are printed;
 //  - the desktop layout beside a phone's (390 by 844, touch, 3 device pixels to the CSS pixel),
 //    where the canvas is shown at less than half its size, in turns;
 //  - cold starts: a new browser each time, no cache, the address opened once the browser has
@@ -14,15 +22,19 @@
 //    turns with cold starts of a page that only clears a WebGL 2 canvas;
 // and last the weight of the site, everything included.
 // Usage: TROMPLET_SITE=build-web/site node bench/web.mjs [ROUNDS] [--only reference|layouts|cold]
-//   [--layout desktop|phone] (against the bare page in that layout alone)
+//   [--layout desktop|phone] (against the bare page in that layout alone). Six rounds unless told;
+//   fewer are a quick look, not a measurement.
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { launch, openPage, openToy, Site, startServer } from '../tests/web/browser.mjs';
+import {
+  atRest, canvasShot, launch, meanDifference, openPage, openToy, Site, startServer, workFolder,
+} from '../tests/web/browser.mjs';
 
 const args = process.argv.slice(2);
 const only = args.includes('--only') ? args[args.indexOf('--only') + 1] : null;
-const rounds = Number(args.find((arg) => /^\d+$/.test(arg)) || 5);
+const LeastRounds = 6;
+const rounds = Number(args.find((arg) => /^\d+$/.test(arg)) || LeastRounds);
 const onlyLayout = args.includes('--layout') ? args[args.indexOf('--layout') + 1] : null;
 const ColdStarts = 5;
 const MeasureMilliseconds = 10000;
@@ -33,8 +45,10 @@ const Layouts = {
 
 // Runs in every page before its own scripts: counts the frames drawn (each begins by clearing the
 // canvas), notes when the first frame and the first panel text came and what the start went on,
-// in milliseconds from navigation, and on request keeps the drawing calls of one whole frame.
-function instrument() {
+// in milliseconds from navigation, and on request keeps one whole frame as it is drawn (see
+// capture below). With keepTextures it also keeps every texture image the page uploads, which a
+// captured frame needs: WebGL cannot read a texture back.
+function instrument({ keepTextures = false } = {}) {
   const bench = { frames: 0, firstFrame: null, firstPanel: null, spans: {}, capture: null };
   window.bench = bench;
   const span = (name, start) => {
@@ -52,53 +66,209 @@ function instrument() {
       return result;
     };
   };
+  // The attributes each canvas's context was asked for by the call that made it: later calls
+  // return that context, whatever they ask.
+  const asked = new WeakMap();
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (type, attributes) {
+    const had = asked.has(this);
+    const context = getContext.call(this, type, attributes);
+    if (context && !had) asked.set(this, { ...attributes });
+    return context;
+  };
   timed(HTMLCanvasElement.prototype, 'getContext', 'graphics context');
   timed(WebAssembly, 'instantiate', 'WebAssembly compilation');
   const gl = WebGL2RenderingContext.prototype;
   for (const method of ['compileShader', 'linkProgram', 'getShaderParameter', 'getProgramParameter']) {
     timed(gl, method, 'shaders');
   }
+
+  const base64 = (view) => {
+    const bytes = new Uint8Array(view.buffer, view.byteOffset, view.byteLength);
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  };
+
+  // Each texture's uploads, in order, with the unpacking they were made with. Only an upload from
+  // an array of bytes (or none) can be made again; one from an image or a pixel buffer is marked
+  // unread.
+  const uploads = new Map();
+  const Unpack = ['UNPACK_ALIGNMENT', 'UNPACK_ROW_LENGTH', 'UNPACK_SKIP_ROWS', 'UNPACK_SKIP_PIXELS',
+    'UNPACK_FLIP_Y_WEBGL', 'UNPACK_PREMULTIPLY_ALPHA_WEBGL'];
+  if (keepTextures) {
+    for (const method of ['texImage2D', 'texSubImage2D']) {
+      const original = gl[method];
+      gl[method] = function (...values) {
+        if (values[0] === this.TEXTURE_2D) {
+          const texture = this.getParameter(this.TEXTURE_BINDING_2D);
+          if (!uploads.has(texture)) uploads.set(texture, []);
+          // Both take the pixels ninth, and then where in them to begin.
+          const pixels = values[8];
+          if (values.length < 9 || (pixels !== null && !ArrayBuffer.isView(pixels))) {
+            uploads.get(texture).push({ method, unread: true });
+          } else {
+            const view = pixels && pixels.subarray(values[9] || 0);
+            uploads.get(texture).push({
+              method,
+              unpack: Unpack.map((name) => [name, this.getParameter(this[name])]),
+              values: values.slice(0, 8),
+              pixels: view && { type: view.constructor.name, bytes: base64(view) },
+            });
+          }
+        }
+        return original.apply(this, values);
+      };
+    }
+  }
+
+  // A captured frame: from one clear of the canvas to the next, a step for the clear and one for
+  // each draw, each with the state it was made in, read from the context itself; and the
+  // programs, vertex arrays (with their buffers' bytes) and textures the draws used, each once.
+  let known = null;
+  const index = (kind, key, describe) => {
+    if (!known[kind].has(key)) {
+      known[kind].set(key, bench.capture[kind].length);
+      bench.capture[kind].push(describe());
+    }
+    return known[kind].get(key);
+  };
+  const stateOf = (context) => ({
+    BLEND: context.isEnabled(context.BLEND),
+    DEPTH_TEST: context.isEnabled(context.DEPTH_TEST),
+    CULL_FACE: context.isEnabled(context.CULL_FACE),
+    SCISSOR_TEST: context.isEnabled(context.SCISSOR_TEST),
+    blendFuncSeparate: [context.BLEND_SRC_RGB, context.BLEND_DST_RGB, context.BLEND_SRC_ALPHA,
+      context.BLEND_DST_ALPHA].map((name) => context.getParameter(name)),
+    blendEquationSeparate: [context.BLEND_EQUATION_RGB, context.BLEND_EQUATION_ALPHA]
+      .map((name) => context.getParameter(name)),
+    depthMask: [context.getParameter(context.DEPTH_WRITEMASK)],
+    depthFunc: [context.getParameter(context.DEPTH_FUNC)],
+    colorMask: context.getParameter(context.COLOR_WRITEMASK),
+    cullFace: [context.getParameter(context.CULL_FACE_MODE)],
+    frontFace: [context.getParameter(context.FRONT_FACE)],
+    viewport: Array.from(context.getParameter(context.VIEWPORT)),
+    scissor: Array.from(context.getParameter(context.SCISSOR_BOX)),
+  });
+  // How the bare page sets a uniform of each type.
+  const setters = (context) => ({
+    [context.FLOAT]: 'uniform1fv', [context.FLOAT_VEC2]: 'uniform2fv', [context.FLOAT_VEC3]: 'uniform3fv',
+    [context.FLOAT_VEC4]: 'uniform4fv', [context.INT]: 'uniform1iv', [context.BOOL]: 'uniform1iv',
+    [context.SAMPLER_2D]: 'uniform1iv', [context.FLOAT_MAT3]: 'uniformMatrix3fv',
+    [context.FLOAT_MAT4]: 'uniformMatrix4fv',
+  });
+  const uniformsOf = new Map();
+  const describeProgram = (context, program) => {
+    const uniforms = [];
+    for (let i = 0; i < context.getProgramParameter(program, context.ACTIVE_UNIFORMS); i++) {
+      const { name, type } = context.getActiveUniform(program, i);
+      uniforms.push({ name, type, setter: setters(context)[type] || null,
+        location: context.getUniformLocation(program, name) });
+    }
+    uniformsOf.set(program, uniforms);
+    const attributes = [];
+    for (let i = 0; i < context.getProgramParameter(program, context.ACTIVE_ATTRIBUTES); i++) {
+      const { name } = context.getActiveAttrib(program, i);
+      attributes.push([name, context.getAttribLocation(program, name)]);
+    }
+    const shaders = context.getAttachedShaders(program).map((shader) =>
+      [context.getShaderParameter(shader, context.SHADER_TYPE), context.getShaderSource(shader)]);
+    return { shaders, attributes };
+  };
+  const readBuffer = (context, buffer) => {
+    const held = context.getParameter(context.COPY_READ_BUFFER_BINDING);
+    context.bindBuffer(context.COPY_READ_BUFFER, buffer);
+    const bytes = new Uint8Array(context.getBufferParameter(context.COPY_READ_BUFFER, context.BUFFER_SIZE));
+    context.getBufferSubData(context.COPY_READ_BUFFER, 0, bytes);
+    context.bindBuffer(context.COPY_READ_BUFFER, held);
+    return base64(bytes);
+  };
+  const describeVertexArray = (context) => {
+    const layout = [];
+    for (let i = 0; i < context.getParameter(context.MAX_VERTEX_ATTRIBS); i++) {
+      if (!context.getVertexAttrib(i, context.VERTEX_ATTRIB_ARRAY_ENABLED)) continue;
+      const buffer = context.getVertexAttrib(i, context.VERTEX_ATTRIB_ARRAY_BUFFER_BINDING);
+      layout.push({
+        index: i,
+        size: context.getVertexAttrib(i, context.VERTEX_ATTRIB_ARRAY_SIZE),
+        type: context.getVertexAttrib(i, context.VERTEX_ATTRIB_ARRAY_TYPE),
+        normalized: context.getVertexAttrib(i, context.VERTEX_ATTRIB_ARRAY_NORMALIZED),
+        integer: context.getVertexAttrib(i, context.VERTEX_ATTRIB_ARRAY_INTEGER),
+        divisor: context.getVertexAttrib(i, context.VERTEX_ATTRIB_ARRAY_DIVISOR),
+        stride: context.getVertexAttrib(i, context.VERTEX_ATTRIB_ARRAY_STRIDE),
+        offset: context.getVertexAttribOffset(i, context.VERTEX_ATTRIB_ARRAY_POINTER),
+        buffer: index('buffers', buffer, () => readBuffer(context, buffer)),
+      });
+    }
+    return layout;
+  };
+  // The texture bound to the unit a sampler reads, with the parameters it has now.
+  const TextureParameters = ['TEXTURE_MIN_FILTER', 'TEXTURE_MAG_FILTER', 'TEXTURE_WRAP_S', 'TEXTURE_WRAP_T',
+    'TEXTURE_WRAP_R', 'TEXTURE_BASE_LEVEL', 'TEXTURE_MAX_LEVEL'];
+  const textureOf = (context, unit) => {
+    const active = context.getParameter(context.ACTIVE_TEXTURE);
+    context.activeTexture(context.TEXTURE0 + unit);
+    const texture = context.getParameter(context.TEXTURE_BINDING_2D);
+    const found = texture === null ? null : index('textures', texture, () => ({
+      uploads: uploads.get(texture) || [],
+      parameters: TextureParameters.map((name) =>
+        [name, context.getTexParameter(context.TEXTURE_2D, context[name])]),
+    }));
+    context.activeTexture(active);
+    return found;
+  };
+  const drawStep = (context, mode, first, count) => {
+    const program = context.getParameter(context.CURRENT_PROGRAM);
+    const step = { draw: [mode, first, count], state: stateOf(context) };
+    step.program = index('programs', program, () => describeProgram(context, program));
+    const uniforms = uniformsOf.get(program);
+    step.uniforms = uniforms.map(({ name, setter, location }) => {
+      const value = context.getUniform(program, location);
+      return [name, setter, typeof value === 'object' ? Array.from(value, Number) : [Number(value)]];
+    });
+    step.textures = uniforms.filter((u) => u.type === context.SAMPLER_2D).map((u) => {
+      const unit = context.getUniform(program, u.location);
+      return [unit, textureOf(context, unit)];
+    });
+    step.vertexArray = index('vertexArrays', context.getParameter(context.VERTEX_ARRAY_BINDING),
+      () => describeVertexArray(context));
+    return step;
+  };
+
   const clear = gl.clear;
   gl.clear = function (mask) {
     bench.frames += 1;
     if (bench.firstFrame === null) bench.firstFrame = performance.now();
     const capture = bench.capture;
     if (capture && !capture.done) {
-      if (capture.started) capture.done = true;
-      capture.started = true;
+      if (capture.started) {
+        capture.done = true;
+      } else {
+        capture.started = true;
+        known = { programs: new Map(), vertexArrays: new Map(), buffers: new Map(), textures: new Map() };
+        Object.assign(capture, {
+          attributes: asked.get(this.canvas) || {}, width: this.drawingBufferWidth,
+          height: this.drawingBufferHeight, programs: [], vertexArrays: [], buffers: [], textures: [],
+          steps: [{
+            clear: mask,
+            state: stateOf(this),
+            values: {
+              clearColor: Array.from(this.getParameter(this.COLOR_CLEAR_VALUE)),
+              clearDepth: [this.getParameter(this.DEPTH_CLEAR_VALUE)],
+              clearStencil: [this.getParameter(this.STENCIL_CLEAR_VALUE)],
+            },
+          }],
+        });
+      }
     }
     return clear.call(this, mask);
-  };
-  // The page keeps a buffer for each draw of a frame and sends vertices only when they changed:
-  // a draw's vertices are read back from the buffer its vertex array reads.
-  const bindBuffer = gl.bindBuffer;
-  let boundBuffer = null;
-  let vertexArray = null;
-  gl.bindBuffer = function (target, buffer) {
-    if (target === this.ARRAY_BUFFER) boundBuffer = buffer;
-    return bindBuffer.call(this, target, buffer);
-  };
-  const bindVertexArray = gl.bindVertexArray;
-  gl.bindVertexArray = function (array) {
-    vertexArray = array;
-    return bindVertexArray.call(this, array);
-  };
-  const vertexAttribPointer = gl.vertexAttribPointer;
-  gl.vertexAttribPointer = function (...args) {
-    if (vertexArray) vertexArray.buffer = boundBuffer;
-    return vertexAttribPointer.apply(this, args);
   };
   // The first draw waits for whatever the shaders' compilation left to do.
   const drawArrays = gl.drawArrays;
   let drawn = false;
   gl.drawArrays = function (mode, first, count) {
     const capture = bench.capture;
-    if (capture && capture.started && !capture.done) {
-      const vertices = new Float32Array(count * 9);
-      bindBuffer.call(this, this.COPY_READ_BUFFER, vertexArray.buffer);
-      this.getBufferSubData(this.COPY_READ_BUFFER, 0, vertices);
-      capture.draws.push({ projection: capture.projection, vertices: Array.from(vertices) });
-    }
+    if (capture && capture.started && !capture.done) capture.steps.push(drawStep(this, mode, first, count));
     if (drawn) return drawArrays.call(this, mode, first, count);
     drawn = true;
     const start = performance.now();
@@ -106,11 +276,6 @@ function instrument() {
     this.finish();
     span('first draw', start);
     return result;
-  };
-  const uniformMatrix4fv = gl.uniformMatrix4fv;
-  gl.uniformMatrix4fv = function (location, transpose, data) {
-    if (bench.capture) bench.capture.projection = Array.from(data);
-    return uniformMatrix4fv.call(this, location, transpose, data);
   };
   document.addEventListener('DOMContentLoaded', () => {
     const panel = document.getElementById('panel');
@@ -166,73 +331,197 @@ async function measure(page) {
 // A browser just launched goes on starting for a few seconds (its graphics process, its profile)
 // and keeps both cores busy meanwhile. A cold start opens the address once it has settled, as a
 // person does who starts the browser and then types the address: once its processes have used
-// less than a twentieth of a core over a second, or after 15 s. Returns how long it took.
-async function settled() {
+// less than a twentieth of a core over a second, or after 15 s. Still(used, last), when given,
+// says instead whether the browser has settled, from the milliseconds its processes used over the
+// last second and over the second before (null at first). Returns how long it took.
+async function settled(still = (used) => used < 50) {
   const start = Date.now();
   let before = chromiumMilliseconds();
+  let last = null;
   for (;;) {
     await new Promise((resolve) => setTimeout(resolve, 1000));
     const now = chromiumMilliseconds();
-    if (now - before < 50 || Date.now() - start > 15000) return Date.now() - start;
+    if (still(now - before, last) || Date.now() - start > 15000) return Date.now() - start;
+    last = now - before;
     before = now;
   }
 }
 
+// A page that draws goes on starting for a while after its first frame (the program's code
+// compiled again for speed, the hopper's drop, the first pages of the panel and plots) and never
+// leaves the browser idle: it has settled once its browser's processor time over a second is
+// within a tenth of that over the second before.
+const steady = () => settled((used, last) => last !== null && Math.abs(used - last) <= last / 10);
+
 const firstFrameWithPanel = (page) => page.waitForFunction(() => window.bench.firstFrame !== null &&
   window.bench.firstPanel !== null, null, { timeout: 30000 });
 
-// The bare page: the captured triangles, taken through their projection once here, in one buffer
-// of clip-space positions and colours, drawn with one shader; depth test and blending on, as the
-// toy draws its trail.
-function barePage(draws, width, height) {
-  const floats = [];
-  for (const { projection: p, vertices } of draws) {
-    for (let v = 0; v < vertices.length; v += 9) {
-      const [x, y, z] = vertices.slice(v, v + 3);
-      for (let row = 0; row < 4; row++) floats.push(p[row] * x + p[4 + row] * y + p[8 + row] * z + p[12 + row]);
-      floats.push(...vertices.slice(v + 3, v + 7));
+// The calls that give the context the state of one step of a captured frame, by what they set:
+// a capability, a function's values, the program, a uniform of a program, the vertex array, the
+// texture of a unit. Names stand for the context's constants, objects for what the bare page made.
+function stepSettings(step) {
+  const set = new Map();
+  for (const [name, value] of Object.entries(step.state)) {
+    set.set(name, [typeof value === 'boolean' ? [value ? 'enable' : 'disable', name] : [name, ...value]]);
+  }
+  if (step.clear !== undefined) {
+    for (const [name, value] of Object.entries(step.values)) set.set(name, [[name, ...value]]);
+    return set;
+  }
+  set.set('program', [['useProgram', { program: step.program }]]);
+  for (const [name, setter, values] of step.uniforms) {
+    if (!setter) throw new Error(`the bare page cannot set the toy's uniform ${name}`);
+    const location = { location: [step.program, name] };
+    const data = /iv$/.test(setter) ? { ints: values } : { floats: values };
+    set.set(`uniform ${step.program} ${name}`,
+      [setter.startsWith('uniformMatrix') ? [setter, location, false, data] : [setter, location, data]]);
+  }
+  set.set('vertexArray', [['bindVertexArray', { vertexArray: step.vertexArray }]]);
+  for (const [unit, texture] of step.textures) {
+    const bind = ['bindTexture', 'TEXTURE_2D', { texture }];
+    set.set(`texture ${unit}`, unit === 0 ? [bind]
+      : [['activeTexture', { unit }], bind, ['activeTexture', { unit: 0 }]]);
+  }
+  return set;
+}
+
+// The bare page of a captured frame, its canvas shown at Width by Height CSS pixels. Once, at its
+// start: the context, the toy's programs, a buffer for each draw filled with its vertices, a
+// vertex array for each as the toy lays them out, the toy's textures uploaded, and the state the
+// toy's frame ends in. Then in each animation frame only the clear, the draws, and between them
+// the calls that change what the next one needs changed: those calls are worked out here, from
+// the state each step of the frame was made in, the frame after the first starting from the
+// state the frame before ended in.
+function barePage(capture, width, height) {
+  for (const texture of capture.textures) {
+    if (texture.uploads.some((upload) => upload.unread)) {
+      throw new Error('the toy uploads a texture from other than an array of bytes: the bare page cannot ' +
+        'make it again');
     }
   }
-  const data = Buffer.from(new Float32Array(floats).buffer).toString('base64');
+  const steps = capture.steps;
+  const setup = [];
+  const current = new Map();
+  for (const step of steps) {
+    for (const [key, calls] of stepSettings(step)) {
+      setup.push(...calls);
+      current.set(key, JSON.stringify(calls));
+    }
+  }
+  const frame = [];
+  for (const step of steps) {
+    for (const [key, calls] of stepSettings(step)) {
+      const text = JSON.stringify(calls);
+      if (current.get(key) === text) continue;
+      frame.push(...calls);
+      current.set(key, text);
+    }
+    frame.push(step.clear !== undefined ? ['clear', step.clear] : ['drawArrays', ...step.draw]);
+  }
+  const data = {
+    attributes: capture.attributes, programs: capture.programs, buffers: capture.buffers,
+    vertexArrays: capture.vertexArrays, textures: capture.textures, setup, frame,
+  };
   return `<!doctype html><html><head><meta charset="utf-8"><title>Bare</title>
-<style>body { margin: 0; background: #000; } canvas { display: block; width: ${width}px; height: ${height}px; }</style>
-</head><body><canvas id="canvas" width="800" height="600"></canvas><script>
-const gl = document.getElementById('canvas').getContext('webgl2');
-const bytes = Uint8Array.from(atob('${data}'), (c) => c.charCodeAt(0));
-const compile = (type, source) => {
-  const shader = gl.createShader(type);
-  gl.shaderSource(shader, source);
-  gl.compileShader(shader);
-  return shader;
+<style>body { margin: 0; background: #000; }
+canvas { display: block; width: ${width}px; height: ${height}px; }</style>
+</head><body><canvas id="canvas" width="${capture.width}" height="${capture.height}"></canvas><script>
+const data = ${JSON.stringify(data).replace(/</g, '\\u003c')};
+const gl = document.getElementById('canvas').getContext('webgl2', data.attributes);
+const bytes = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+const programs = data.programs.map(({ shaders, attributes }) => {
+  const program = gl.createProgram();
+  for (const [type, source] of shaders) {
+    const shader = gl.createShader(type);
+    gl.shaderSource(shader, source);
+    gl.compileShader(shader);
+    gl.attachShader(program, shader);
+  }
+  for (const [name, location] of attributes) gl.bindAttribLocation(program, location, name);
+  gl.linkProgram(program);
+  return program;
+});
+const buffers = data.buffers.map((text) => {
+  const buffer = gl.createBuffer();
+  gl.bindBuffer(gl.ARRAY_BUFFER, buffer);
+  gl.bufferData(gl.ARRAY_BUFFER, bytes(text), gl.STATIC_DRAW);
+  return buffer;
+});
+const vertexArrays = data.vertexArrays.map((layout) => {
+  const vertexArray = gl.createVertexArray();
+  gl.bindVertexArray(vertexArray);
+  for (const a of layout) {
+    gl.bindBuffer(gl.ARRAY_BUFFER, buffers[a.buffer]);
+    gl.enableVertexAttribArray(a.index);
+    if (a.integer) gl.vertexAttribIPointer(a.index, a.size, a.type, a.stride, a.offset);
+    else gl.vertexAttribPointer(a.index, a.size, a.type, a.normalized, a.stride, a.offset);
+    gl.vertexAttribDivisor(a.index, a.divisor);
+  }
+  return vertexArray;
+});
+const textures = data.textures.map(({ uploads, parameters }) => {
+  const texture = gl.createTexture();
+  gl.bindTexture(gl.TEXTURE_2D, texture);
+  for (const { method, unpack, values, pixels } of uploads) {
+    for (const [name, value] of unpack) gl.pixelStorei(gl[name], value);
+    gl[method](...values, pixels && new globalThis[pixels.type](bytes(pixels.bytes).buffer));
+  }
+  for (const [name, value] of parameters) gl.texParameteri(gl.TEXTURE_2D, gl[name], value);
+  return texture;
+});
+const resolve = (value) => {
+  if (typeof value === 'string') return gl[value];
+  if (value === null || typeof value !== 'object') return value;
+  if ('program' in value) return programs[value.program];
+  if ('vertexArray' in value) return vertexArrays[value.vertexArray];
+  if ('texture' in value) return value.texture === null ? null : textures[value.texture];
+  if ('unit' in value) return gl.TEXTURE0 + value.unit;
+  if ('location' in value) return gl.getUniformLocation(programs[value.location[0]], value.location[1]);
+  return 'ints' in value ? new Int32Array(value.ints) : new Float32Array(value.floats);
 };
-const program = gl.createProgram();
-gl.attachShader(program, compile(gl.VERTEX_SHADER, '#version 300 es\\nin vec4 position; in vec4 colour; ' +
-  'out vec4 vColour; void main() { vColour = colour; gl_Position = position; }'));
-gl.attachShader(program, compile(gl.FRAGMENT_SHADER, '#version 300 es\\nprecision highp float; ' +
-  'in vec4 vColour; out vec4 fragColour; void main() { fragColour = vColour; }'));
-gl.bindAttribLocation(program, 0, 'position');
-gl.bindAttribLocation(program, 1, 'colour');
-gl.linkProgram(program);
-gl.useProgram(program);
-gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
-gl.bufferData(gl.ARRAY_BUFFER, bytes, gl.STATIC_DRAW);
-gl.enableVertexAttribArray(0);
-gl.vertexAttribPointer(0, 4, gl.FLOAT, false, 32, 0);
-gl.enableVertexAttribArray(1);
-gl.vertexAttribPointer(1, 4, gl.FLOAT, false, 32, 16);
-gl.enable(gl.DEPTH_TEST);
-gl.enable(gl.BLEND);
-gl.blendFunc(gl.SRC_ALPHA, gl.ONE_MINUS_SRC_ALPHA);
-gl.clearColor(0, 0, 0, 1);
-const count = bytes.length / 32;
+const calls = (list) => list.map(([method, ...values]) => [gl[method], values.map(resolve)]);
+for (const [method, values] of calls(data.setup)) method.apply(gl, values);
+const frame = calls(data.frame);
 window.bench.firstPanel = 0;
-function frame() {
-  gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
-  gl.drawArrays(gl.TRIANGLES, 0, count);
-  requestAnimationFrame(frame);
+function draw() {
+  for (const [method, values] of frame) method.apply(gl, values);
+  requestAnimationFrame(draw);
 }
-requestAnimationFrame(frame);
+requestAnimationFrame(draw);
 </script></body></html>`;
+}
+
+// What a captured frame holds, in words: its context, its vertices' layout and each draw.
+const ModeNames = ['points', 'lines', 'a line loop', 'a line strip', 'triangles', 'a triangle strip',
+  'a triangle fan'];
+const BlendNames = { 0: 'zero', 1: 'one', 0x300: 'source colour', 0x301: '1 - source colour',
+  0x302: 'source alpha', 0x303: '1 - source alpha', 0x304: 'destination alpha', 0x305: '1 - destination alpha',
+  0x306: 'destination colour', 0x307: '1 - destination colour' };
+function describeCapture(capture) {
+  const draws = capture.steps.filter((step) => step.clear === undefined);
+  const names = new Map(capture.programs.flatMap((p, i) =>
+    p.attributes.map(([name, at]) => [`${i} ${at}`, name])));
+  const layouts = new Set(draws.map((d) => capture.vertexArrays[d.vertexArray].map((a) =>
+    `${names.get(`${d.program} ${a.index}`) || a.index} ${a.size} at ${a.offset}`).join(', ') +
+    ` (${capture.vertexArrays[d.vertexArray][0]?.stride} bytes a vertex)`));
+  const textures = capture.textures.map(({ uploads }) => uploads.filter((u) => u.method === 'texImage2D')
+    .map((u) => `${u.values[3]} by ${u.values[4]}`).join(' then ') || 'no picture').join(', ');
+  const lines = [`context asked for ${JSON.stringify(capture.attributes)}, drawing buffer ${capture.width} by ` +
+    `${capture.height}; ${capture.programs.length} program(s); textures: ${textures || 'none'}; ` +
+    `vertices: ${[...layouts].join('; ')}`];
+  draws.forEach((d, i) => {
+    const { state } = d;
+    const blend = state.blendFuncSeparate.map((f) => BlendNames[f] || `0x${f.toString(16)}`).join(', ');
+    const uniforms = d.uniforms.filter(([, setter]) => !setter.startsWith('uniformMatrix'))
+      .map(([name, , values]) => `${name} ${values.join(' ')}`).join(', ');
+    lines.push(`draw ${i + 1}: ${d.draw[2]} vertices as ${ModeNames[d.draw[0]] || d.draw[0]}, ` +
+      `depth test ${state.DEPTH_TEST ? 'on' : 'off'}, depth mask ${state.depthMask[0] ? 'on' : 'off'}, ` +
+      `blending ${state.BLEND ? `on (${blend})` : 'off'}, ` +
+      (d.textures.map(([unit, t]) => (t === null ? `no texture on unit ${unit}` : `texture ${t + 1} on unit ${unit}`))
+        .join(', ') || 'no texture') +
+      (uniforms ? `, ${uniforms}` : ''));
+  });
+  return lines;
 }
 
 function siteBytes(folder) {
@@ -251,34 +540,58 @@ const spread = (values, digits) => {
 const list = (values, digits) => values.map((v) => v.toFixed(digits)).join(', ');
 
 const { server, url } = await startServer();
+if (rounds < LeastRounds && only !== 'cold') {
+  console.log(`${rounds} round(s): a quick look; the figures are medians of at least ${LeastRounds}`);
+}
 
 // The toy in a new context of Browser laid out as Layout, with the page's counters; returns
 // once the program runs. Prepare(page), when given, runs in the new tab before the address is
-// opened.
-async function openLayout(browser, layout = 'desktop', prepare) {
+// opened; Kept is what instrument is given.
+async function openLayout(browser, layout = 'desktop', prepare = undefined, kept = {}) {
   const context = await browser.newContext(Layouts[layout]);
-  await context.addInitScript(instrument);
+  await context.addInitScript(instrument, kept);
   const { page, faults } = await openToy({ url }, '', context, prepare);
   await firstFrameWithPanel(page);
   return { context, page, faults };
+}
+
+// The bare page Html in a new tab of Context, once it has drawn its first frame.
+async function openBare(context, html) {
+  const page = await context.newPage();
+  await page.route('**/bare.html', (route) => route.fulfill({ contentType: 'text/html', body: html }));
+  await page.goto(`${url}bare.html`);
+  await firstFrameWithPanel(page);
+  return page;
 }
 
 // The bare page, the toy with its panel, without it and with its plots shown, in turns, laid out
 // as Layout.
 async function againstBare(layout) {
   const browser = await launch();
-  // One frame of the toy at rest, a few seconds after its start.
-  const toy = await openLayout(browser, layout);
-  await toy.page.waitForTimeout(3000);
-  await toy.page.evaluate(() => { window.bench.capture = { draws: [], started: false, done: false }; });
+  const folder = workFolder();
+  // One frame of the toy once it has come to rest, and the picture of it.
+  const toy = await openLayout(browser, layout, undefined, { keepTextures: true });
+  await atRest(toy.page, join(folder, `${layout}-rest`));
+  await toy.page.evaluate(() => { window.bench.capture = { started: false, done: false }; });
   await toy.page.waitForFunction(() => window.bench.capture.done, null, { timeout: 10000 });
-  const draws = await toy.page.evaluate(() => window.bench.capture.draws);
+  const capture = await toy.page.evaluate(() => window.bench.capture);
+  const toyShot = await canvasShot(toy.page, join(folder, `${layout}-toy.png`));
   const box = await toy.page.locator('#canvas').boundingBox();
   await toy.context.close();
-  const bare = barePage(draws, box.width, box.height);
-  const triangles = draws.reduce((sum, d) => sum + d.vertices.length / 27, 0);
-  console.log(`${layout}: the toy's frame at rest, ${triangles} triangles in ${draws.length} draws, ` +
-    `on a canvas of ${box.width} by ${box.height} CSS pixels`);
+  const bare = barePage(capture, box.width, box.height);
+  console.log(`${layout}: the toy's frame at rest, in ${capture.steps.length - 1} draws, on a canvas shown at ` +
+    `${box.width} by ${box.height} CSS pixels`);
+  for (const line of describeCapture(capture)) console.log(`  ${line}`);
+  {
+    const context = await browser.newContext(Layouts[layout]);
+    await context.addInitScript(instrument);
+    const page = await openBare(context, bare);
+    await page.waitForFunction(() => window.bench.frames >= 3);
+    const bareShot = await canvasShot(page, join(folder, `${layout}-bare.png`));
+    await context.close();
+    console.log(`${layout}: bare page matches the toy's frame: mean difference ` +
+      `${meanDifference(toyShot, bareShot).toFixed(2)} of 255 (pictures in ${folder})`);
+  }
 
   const kinds = ['bare', 'panel on', 'panel off', 'plots on'];
   const results = Object.fromEntries(kinds.map((kind) => [kind, []]));
@@ -291,27 +604,27 @@ async function againstBare(layout) {
       await context.addInitScript(instrument);
       let page;
       if (kind === 'bare') {
-        page = await context.newPage();
-        await page.route('**/bare.html', (route) => route.fulfill({ contentType: 'text/html', body: bare }));
-        await page.goto(`${url}bare.html`);
+        page = await openBare(context, bare);
       } else {
         ({ page } = await openPage(context, url));
+        await firstFrameWithPanel(page);
       }
-      await firstFrameWithPanel(page);
       if (kind === 'panel off') await page.keyboard.press('i');
       if (kind === 'plots on') await page.locator('#show-plots').click();
-      await page.waitForTimeout(2000);
-      figures[kind] = await measure(page);
+      const waited = await steady();
+      figures[kind] = { ...(await measure(page)), waited };
       await context.close();
     }
     for (const kind of kinds) results[kind].push(figures[kind]);
     console.log(`${layout}, round ${round + 1}: ` + kinds.map((kind) =>
-      `${kind} ${figures[kind].fps.toFixed(1)} fps, ${figures[kind].cpu.toFixed(1)} ms`).join('; '));
+      `${kind} ${figures[kind].fps.toFixed(1)} fps, ${figures[kind].cpu.toFixed(1)} ms ` +
+      `(settled in ${(figures[kind].waited / 1000).toFixed(0)} s)`).join('; '));
   }
   await browser.close();
 
-  console.log(`${layout}, bare page: frames a second ` + spread(results.bare.map((r) => r.fps), 1) +
-    ', browser processor time per frame ' + spread(results.bare.map((r) => r.cpu), 1) + ' ms');
+  console.log(`${layout}, bare page, medians of ${rounds} round(s) (min to max): frames a second ` +
+    spread(results.bare.map((r) => r.fps), 1) + ', browser processor time per frame ' +
+    spread(results.bare.map((r) => r.cpu), 1) + ' ms');
   for (const kind of ['panel on', 'panel off', 'plots on']) {
     const fps = results[kind].map((r, i) => r.fps / results.bare[i].fps);
     const cpu = results[kind].map((r, i) => r.cpu / results.bare[i].cpu);
@@ -329,7 +642,7 @@ async function layouts() {
     for (const layout of Object.keys(Layouts)) {
       const { context, page, faults } = await openLayout(browser, layout);
       firsts[layout].push(await page.evaluate(() => Math.max(window.bench.firstFrame, window.bench.firstPanel)));
-      await page.waitForTimeout(2000);
+      await steady();
       fps[layout].push((await measure(page)).fps);
       if (faults.length) console.log(`${layout}, round ${round + 1}: ${faults.join('; ')}`);
       await context.close();

@@ -1,7 +1,7 @@
 // Shared helpers for the browser tests: the built site on a local server, Debian's Chromium
 // driven by Playwright with WebGL through SwiftShader, and ways to read the page as a person sees
 // it (the panel's text, the canvas) and to compare pictures with ImageMagick.
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -216,6 +216,16 @@ export function differingPixels(a, b, fuzz, diffFile = 'null:') {
     if (Number.isFinite(count)) return count;
     throw e;
   }
+}
+
+// The mean difference of two pictures of the same size, over every pixel's red, green and blue,
+// from 0 (the same) to 255.
+export function meanDifference(a, b) {
+  // compare says it on standard error, whatever its exit status (1 when the pictures differ).
+  const run = spawnSync('compare', ['-alpha', 'off', '-metric', 'MAE', a, b, 'null:'], { encoding: 'utf8' });
+  const found = /\(([0-9.e+-]+)\)/.exec(run.stderr || '');
+  if (!found || run.status > 1) throw new Error(`compare ${a} ${b}: ${run.stderr || run.error}`);
+  return 255 * Number(found[1]);
 }
 
 // The box (WxH+X+Y) around everything in a picture of the window that is not the sky's colour in
