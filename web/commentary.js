@@ -241,7 +241,7 @@ export class Commentary {
       this.effect = null;
       const height = this.hop.height;
       if (this.hop.resting) {
-        this.tellHop(before.resting ? Words.stillResting : Words.cameToRest, false);
+        this.tellHop(before.resting ? Words.stillResting : Words.cameToRest, false, !before.resting);
       } else if (before.resting || height > before.height * 1.05) {
         this.tellHop(Words.higher(height), true);
       } else if (height < before.height * 0.95) {

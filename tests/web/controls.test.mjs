@@ -217,7 +217,7 @@ test('a screen reader hears a changed value once, and the canvas has a text alte
   assert.equal(await page.locator('#panel').getAttribute('aria-live'), null);
   await page.evaluate(() => {
     window.heard = [];
-    const region = document.querySelector('[aria-live="polite"]');
+    const region = document.getElementById('announce');
     new MutationObserver(() => { if (region.textContent) window.heard.push(region.textContent); })
       .observe(region, { childList: true, subtree: true, characterData: true });
   });

@@ -4,7 +4,7 @@
 // on a phone the picture, the time controls, Look back and the chosen plot are on the screen together.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
@@ -31,7 +31,7 @@ test('shown, the plots draw the hop and follow the toy: paused they stand, a ste
   assert.equal(await page.locator('#plots').isVisible(), false, 'the plots are shown before they are asked for');
   await show.click();
   assert.equal(await show.getAttribute('aria-pressed'), 'true');
-  await waitFor(20, async () => (await page.locator('#plots canvas').count()) === 3 &&
+  await waitFor(20, async () => (await page.locator('#plots canvas').count()) === 4 &&
     /hip height [-0-9.]+ metres/.test(await page.locator('#plots-text').textContent()),
   async () => `the plots did not draw: ${await page.locator('#plots-text').textContent()}`);
 
@@ -159,7 +159,7 @@ const shownEnergy = (page) => page.evaluate(() => {
 test('the energy display adds up, start and flows to now, and follows the moment looked back at', async () => {
   const { page, faults } = await openToy(session);
   await page.locator('#show-plots').click();
-  await waitFor(20, async () => (await page.locator('#plots canvas').count()) === 3, async () => 'no plots');
+  await waitFor(20, async () => (await page.locator('#plots canvas').count()) === 4, async () => 'no plots');
   await pushFor(page, 60);
   const addsUp = (shown, what) => {
     // Each amount is rounded to a thousandth: the sum is off by at most half of one a line.
@@ -198,7 +198,7 @@ test('the energy display adds up, start and flows to now, and follows the moment
 test('the readout at the cursor gives the time and the value the downloaded data holds then', async () => {
   const { page, faults } = await openToy(session);
   await page.locator('#show-plots').click();
-  await waitFor(20, async () => (await page.locator('#plots canvas').count()) === 3, async () => 'no plots');
+  await waitFor(20, async () => (await page.locator('#plots canvas').count()) === 4, async () => 'no plots');
   await pushFor(page, 40);
   await page.locator('#pause').click();
   await quiet(page);
@@ -223,6 +223,104 @@ test('the readout at the cursor gives the time and the value the downloaded data
   assert.ok(rows.length > 0, `no row of the data at ${time} s`);
   assert.ok(rows.some((row) => at(row, 'hip_z_m').toFixed(3) === height && at(row, 'leg_force_n').toFixed(3) === force),
     `at ${time} s the readout says ${height} m and ${force} N, the data ${rows.map((row) => `${at(row, 'hip_z_m')} m, ${at(row, 'leg_force_n')} N`)}`);
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
+
+// The readout by keys, said in words, and the zoom while paused; a drag while running does not
+// zoom, and running again shows the whole window.
+test('the arrow keys move the readout and say it; paused, a drag zooms into its seconds and Whole window undoes it', async () => {
+  const { page, faults } = await openToy(session);
+  await page.locator('#show-plots').click();
+  await waitFor(20, async () => (await page.locator('#plots canvas').count()) === 4, async () => 'no plots');
+  await pushFor(page, 40);
+  await page.locator('#pause').click();
+  await quiet(page);
+  const said = async () => /^At ([0-9.]+) seconds: height \(m\) (-?[0-9.]+), /.exec(await page.locator('#readout').textContent());
+  await page.locator('#plot-hip_z_m').focus();
+  await page.keyboard.press('End');
+  await waitFor(10, async () => (await said()) !== null, async () => `the readout says '${await page.locator('#readout').textContent()}'`);
+  const [, end, height] = await said();
+  const legend = await page.locator('#plot-hip_z_m .u-legend .u-value').allTextContents();
+  assert.deepEqual(legend.slice(0, 2), [end, height], 'the words and the legend read different values');
+  for (let i = 0; i < 3; i++) await page.keyboard.press('ArrowLeft');
+  const [, before] = await said();
+  assert.ok(Number(before) < Number(end), `three points to the left reads ${before} s, the end ${end} s`);
+  assert.match(await page.locator('#readout').textContent(), /leg force \(N\) -?[0-9.]+, .*total \(J\) -?[0-9.]+/);
+
+  const text = () => page.locator('#plots-text').textContent();
+  const zoomed = async () => /Zoomed into ([0-9.]+) to ([0-9.]+) seconds/.exec(await text());
+  const over = await page.locator('#plot-hip_z_m .u-over').boundingBox();
+  const [from, to] = /From ([0-9.]+) to ([0-9.]+) seconds/.exec(await text()).slice(1).map(Number);
+  await page.mouse.move(over.x + over.width * 0.25, over.y + over.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(over.x + over.width * 0.5, over.y + over.height / 2, { steps: 5 });
+  await page.mouse.up();
+  await waitFor(10, async () => (await zoomed()) !== null, async () => `a drag did not zoom: ${await text()}`);
+  const [a, b] = (await zoomed()).slice(1).map(Number);
+  const quarter = (to - from) / 4;
+  assert.ok(Math.abs(a - (from + quarter)) < 0.3 && Math.abs(b - a - quarter) < 0.3,
+    `dragged over ${from + quarter} to ${from + 2 * quarter} s, zoomed into ${a} to ${b} s`);
+  await page.getByRole('button', { name: 'Whole window' }).click();
+  await waitFor(10, async () => (await zoomed()) === null, async () => `still zoomed: ${await text()}`);
+  await page.getByRole('button', { name: 'Zoom in' }).click();
+  await waitFor(10, async () => (await zoomed()) !== null, async () => `Zoom in did not zoom: ${await text()}`);
+  await page.locator('#pause').click();
+  await waitFor(10, async () => (await zoomed()) === null, async () => `running, still zoomed: ${await text()}`);
+  assert.ok(await page.getByRole('button', { name: 'Zoom in' }).isDisabled(), 'Zoom in works while running');
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
+
+// A run kept as the reference, and one opened from a file as the desktop's --record writes it.
+test('a run kept as the reference is drawn and read out beside the present one, stays after a reload, and a CSV opens as one', async () => {
+  const { page, faults } = await openToy(session, '?stiffness=300');
+  const name = () => page.locator('#reference-name').textContent();
+  const said = () => page.locator('#reference-said').textContent();
+  const showPlots = async () => {
+    await page.locator('#show-plots').click();
+    await waitFor(20, async () => (await page.locator('#plots canvas').count()) === 4, async () => 'no plots');
+  };
+  await showPlots();
+  await pushFor(page, 40);
+  await page.locator('#keep-reference').click();
+  assert.equal(await name(), 'Reference (dashed): stiffness 300');
+  assert.match(await said(), /^Kept as the reference: stiffness 300\. Reference run \(stiffness 300\): highest hip [0-9.]+ metres, against [0-9.]+ metres now \(stiffness 300\)\.$/);
+
+  await page.reload();
+  await waitFor(30, async () => !(await page.locator('#pause').isDisabled()), async () => 'the toy did not start again');
+  await showPlots();
+  assert.equal(await name(), 'Reference (dashed): stiffness 300', 'the reference is gone after a reload');
+
+  // A file of the desktop's: more columns, its own settings, the hip held at 0.75 m for 2 s.
+  const columns = ['time_s', 'hip_x_m', 'hip_y_m', 'hip_z_m', 'velocity_z_m_s', 'leg_force_n', 'contact', 'total_j'];
+  const rows = Array.from({ length: 201 }, (_, i) => [i / 100, 0, 0, 0.75, 0, 0, 0, 7.3575].join(','));
+  const csv = join(work, 'desktop-run.csv');
+  writeFileSync(csv, ['# tromplet 0.4.0', '# mass,0.5', '# link,index.html?mass=0.5', columns.join(','), ...rows, ''].join('\n'));
+  await page.locator('#reference-file').setInputFiles(csv);
+  await waitFor(10, async () => (await name()) === 'Reference (dashed): mass 0.5', async () => `the reference is ${await name()}`);
+  assert.match(await said(), /^Opened desktop-run\.csv as the reference: mass 0\.5\. .*highest hip 0\.75 metres/);
+  // The readout gives the reference's value beside the present one, in its own cell.
+  await page.locator('#pause').click();
+  await quiet(page);
+  const over = await page.locator('#plot-hip_z_m .u-over').boundingBox();
+  await page.mouse.move(over.x + over.width * 0.1, over.y + over.height / 2);
+  await waitFor(10, async () => (await page.locator('#plot-hip_z_m .u-legend .u-value').allTextContents())[2] === '0.750',
+    async () => `the readout: ${await page.locator('#plot-hip_z_m .u-legend .u-value').allTextContents()}`);
+
+  // A file that is no run is refused, and the reference stays.
+  const bad = join(work, 'not-a-run.csv');
+  writeFileSync(bad, '# tromplet 0.4.0\ntime_s,hip_z_m\n0,1\n1,2\n');
+  await page.locator('#reference-file').setInputFiles(bad);
+  await waitFor(10, async () => /^not-a-run\.csv could not be read as a run: it has no column velocity_z_m_s, leg_force_n, total_j\.$/.test(await said()),
+    async () => `said: ${await said()}`);
+  assert.equal(await name(), 'Reference (dashed): mass 0.5');
+
+  await page.locator('#forget-reference').click();
+  assert.equal(await name(), '');
+  await page.reload();
+  await waitFor(30, async () => !(await page.locator('#pause').isDisabled()), async () => 'the toy did not start again');
+  assert.equal(await name(), '', 'a forgotten reference came back');
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
   await page.close();
 });

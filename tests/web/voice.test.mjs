@@ -1,5 +1,6 @@
-// The hop in words, in sound and in a picture: Describe says what the hopper does, the sound
-// exists only once asked for and stands still with the toy, and Save picture saves the canvas.
+// The hop in words, in sound and in a picture: Describe says what the hopper does, the running
+// commentary keeps its rules through a minute of the autopilot, the sound exists only once asked
+// for and stands still with the toy, and Save picture saves the canvas.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
@@ -39,6 +40,87 @@ test('Describe says the hopper stands still at first and hops after a push', asy
   // Pushed for a while, and described just after the push lets go, while it still hops.
   const words = await described(page, () => pushThenClick(page, 150, 1, '#describe'));
   assert.match(words, /^The hopper hops [0-9.]+ times a second, its foot [0-9.]+ metres? off the floor, (in the middle of the floor|near the \w+ edge)\./, words);
+  assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+  await page.close();
+});
+
+// From the page's first script on, window.heard keeps each text the page puts in its live
+// region, with when (performance.now()): { at, text }. It is read as the text is set, not in a
+// MutationObserver, whose callback comes only at the end of the page's task, after the program's
+// whole frame, and would make a gap between two messages look shorter than it was.
+function recordRegion(page) {
+  return page.addInitScript(() => {
+    window.heard = [];
+    const content = Object.getOwnPropertyDescriptor(Node.prototype, 'textContent');
+    Object.defineProperty(Node.prototype, 'textContent', {
+      ...content,
+      set(text) {
+        if (this.id === 'announce' && text !== '') {
+          window.heard.push({ at: performance.now(), text: String(text) });
+        }
+        content.set.call(this, text);
+      },
+    });
+  });
+}
+
+const Summary = /^Hopping [0-9.]+ times a second, .+ high\.$/;
+const StartedHopping = 'The hopper started hopping.';
+const CameToRest = 'The hopper came to rest.';
+// The commentary reads its clock a moment before the words reach the region, and the page's clock
+// counts in tenths of a millisecond: a gap kept to the millisecond may read a tick short.
+const Tick = 1;
+
+// What a message says of the hop: true that it hops, false that it rests, null nothing.
+function saysHops(text) {
+  if (Summary.test(text) || text === StartedHopping || /^Hops (higher|lower|as high as before): /.test(text)) {
+    return true;
+  }
+  return text === CameToRest || text === 'The hopper still stands still.' ? false : null;
+}
+
+// The commentary's rules over Heard (oldest first): a line for each time one is broken.
+function brokenRules(heard) {
+  const said = (m) => `${(m.at / 1000).toFixed(3)} s "${m.text}"`;
+  const broken = [];
+  let summary = null;
+  let hops = null;
+  heard.forEach((m, i) => {
+    const last = heard[i - 1];
+    if (last && m.at - last.at < 2000 - Tick) broken.push(`within 2 s: ${said(last)}, ${said(m)}`);
+    // This one and the fifteen before it, all within a minute.
+    const first = heard[i - 15];
+    if (first && m.at - first.at < 60000 - Tick) broken.push(`16 within a minute: ${said(first)} to ${said(m)}`);
+    if (Summary.test(m.text)) {
+      if (summary && m.at - summary.at < 4000) broken.push(`summaries within 4 s: ${said(summary)}, ${said(m)}`);
+      summary = m;
+    }
+    if ((m.text === StartedHopping && hops === true) || (m.text === CameToRest && hops === false)) {
+      broken.push(`stale news: ${said(m)}, the last heard of the hop says so already`);
+    }
+    hops = saysHops(m.text) ?? hops;
+  });
+  return broken;
+}
+
+test('the commentary keeps its rules through a minute of the autopilot', async () => {
+  const { page, faults } = await openToy(session, '', session.browser, recordRegion);
+  const heard = () => page.evaluate(() => window.heard);
+  const listed = (list) => list.map((m) => `  ${(m.at / 1000).toFixed(3)} s ${m.text}`).join('\n') || '  nothing';
+  // Left alone, the toy hands over to the autopilot after 25 s of its time.
+  const tookOver = async () => (await heard()).find((m) => m.text === 'The autopilot took over.');
+  await waitFor(180, async () => (await tookOver()) !== undefined, async () =>
+    `the autopilot did not take over; the region heard:\n${listed(await heard())}\n` +
+    `and holds "${await page.locator('#announce').textContent()}"`);
+  const start = (await tookOver()).at;
+  const elapsed = () => page.evaluate((start) => performance.now() - start, start);
+  await waitFor(180, async () => (await elapsed()) >= 60000, async () =>
+    `the page's clock went ${await elapsed()} ms in the minute`);
+
+  const record = await heard();
+  const minute = record.filter((m) => m.at > start);
+  assert.ok(minute.length >= 3, `${minute.length} messages in the minute of the autopilot:\n${listed(record)}`);
+  assert.deepEqual(brokenRules(record), [], `the commentary heard:\n${listed(record)}`);
   assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
   await page.close();
 });
