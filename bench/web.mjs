@@ -9,11 +9,11 @@
 //    uploads its picture and fills a buffer for each draw once; in requestAnimationFrame it clears
 //    and issues each draw on its own, with only the calls that take the state from one draw to the
 //    next as the toy has it. A screenshot of its canvas is compared with one of the toy's, and the
-//    mean difference printed. The bare page, the toy with its panel, with the panel off (i) and
-//    with its plots shown take turns, round after round, in the desktop layout (1300 by 1000) and
-//    then in a phone's; each is measured, once the browser's processor time has settled after the
-//    start, over 10 s for frames drawn a second and for the processor time of all of Chromium's
-//    processes per frame drawn. Each round gives the toy's figures divided by the bare page's of
+//    mean difference printed. The bare page, the toy with its panel, with the panel off (i), with
+//    its plots shown and with a reference run drawn beside them take turns, round after round, in
+//    the desktop layout (1300 by 1000) and then in a phone's; each is measured, once the
+//    browser's processor time has settled after the start, over 10 s for frames drawn a second
+//    and for the processor time of all of Chromium's processes per frame drawn. Each round gives the toy's figures divided by the bare page's of
 //    the same round, and the medians of the rounds are printed;
 //  - the desktop layout beside a phone's (390 by 844, touch, 3 device pixels to the CSS pixel),
 //    where the canvas is shown at less than half its size, in turns;
@@ -564,8 +564,24 @@ async function openBare(context, html) {
   return page;
 }
 
-// The bare page, the toy with its panel, without it and with its plots shown, in turns, laid out
-// as Layout.
+// A reference run as the page keeps it in the browser's storage: 10 s of hops, a row every 5 ms
+// (as many as the page keeps), at another stiffness.
+function referenceRun() {
+  const rows = [];
+  for (let i = 0; i <= 2000; i++) {
+    const t = i * 0.005;
+    const z = 0.3 + 0.25 * Math.abs(Math.sin(Math.PI * 1.8 * t));
+    rows.push([t, z, 0.25 * Math.PI * 1.8 * Math.cos(Math.PI * 1.8 * t), z < 0.35 ? 40 : 0, 5 + z].join(','));
+  }
+  return ['# tromplet bench', '# link,index.html?stiffness=300', 'time_s,hip_z_m,velocity_z_m_s,leg_force_n,total_j',
+    ...rows, ''].join('\n');
+}
+function keepReference(text) {
+  localStorage.setItem('tromplet-reference', text);
+}
+
+// The bare page, the toy with its panel, without it, with its plots shown and with a reference run
+// beside them, in turns, laid out as Layout.
 async function againstBare(layout) {
   const browser = await launch();
   const folder = workFolder();
@@ -593,7 +609,7 @@ async function againstBare(layout) {
       `${meanDifference(toyShot, bareShot).toFixed(2)} of 255 (pictures in ${folder})`);
   }
 
-  const kinds = ['bare', 'panel on', 'panel off', 'plots on'];
+  const kinds = ['bare', 'panel on', 'panel off', 'plots on', 'reference shown'];
   const results = Object.fromEntries(kinds.map((kind) => [kind, []]));
   for (let round = 0; round < rounds; round++) {
     // Each round in another order, so that no kind always follows the same one.
@@ -602,6 +618,7 @@ async function againstBare(layout) {
     for (const kind of order) {
       const context = await browser.newContext(Layouts[layout]);
       await context.addInitScript(instrument);
+      if (kind === 'reference shown') await context.addInitScript(keepReference, referenceRun());
       let page;
       if (kind === 'bare') {
         page = await openBare(context, bare);
@@ -610,7 +627,7 @@ async function againstBare(layout) {
         await firstFrameWithPanel(page);
       }
       if (kind === 'panel off') await page.keyboard.press('i');
-      if (kind === 'plots on') await page.locator('#show-plots').click();
+      if (kind === 'plots on' || kind === 'reference shown') await page.locator('#show-plots').click();
       const waited = await steady();
       figures[kind] = { ...(await measure(page)), waited };
       await context.close();
@@ -625,7 +642,7 @@ async function againstBare(layout) {
   console.log(`${layout}, bare page, medians of ${rounds} round(s) (min to max): frames a second ` +
     spread(results.bare.map((r) => r.fps), 1) + ', browser processor time per frame ' +
     spread(results.bare.map((r) => r.cpu), 1) + ' ms');
-  for (const kind of ['panel on', 'panel off', 'plots on']) {
+  for (const kind of kinds.slice(1)) {
     const fps = results[kind].map((r, i) => r.fps / results.bare[i].fps);
     const cpu = results[kind].map((r, i) => r.cpu / results.bare[i].cpu);
     console.log(`${layout}, toy, ${kind}: frames a second ${spread(results[kind].map((r) => r.fps), 1)}; ` +

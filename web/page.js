@@ -24,7 +24,9 @@ import { teller } from './voice.js';
   new DataDownload({ button: document.getElementById('download'), channel, version: Controls.measure.version });
   new PictureSaver({ button: document.getElementById('save-picture'), canvas, channel, teller });
   new SettingFields({
-    rows: new Map([...document.querySelectorAll('#tuning .tune')].map(function (row) { return [row.dataset.setting, row]; })),
+    rows: new Map([...document.querySelectorAll('#tuning .tune')].map(function (row) {
+      return [row.dataset.setting, row];
+    })),
     tuning: Controls.tuning,
     reset: document.getElementById('reset-settings'),
     channel,
