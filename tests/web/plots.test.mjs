@@ -246,7 +246,13 @@ test('the arrow keys move the readout and say it; paused, a drag zooms into its 
   for (let i = 0; i < 3; i++) await page.keyboard.press('ArrowLeft');
   const [, before] = await said();
   assert.ok(Number(before) < Number(end), `three points to the left reads ${before} s, the end ${end} s`);
-  assert.match(await page.locator('#readout').textContent(), /leg force \(N\) -?[0-9.]+, .*total \(J\) -?[0-9.]+/);
+  // The energy plot's total and the account's start plus what it booked are one line.
+  const energy = /total \(J\) (-?[0-9.]+), kinetic (-?[0-9.]+), gravitational (-?[0-9.]+), elastic (-?[0-9.]+), .*start \+ booked (-?[0-9]+\.[0-9]+)/
+    .exec(await page.locator('#readout').textContent());
+  assert.ok(energy, `no energy in the readout: ${await page.locator('#readout').textContent()}`);
+  const [total, kinetic, gravitational, elastic, account] = energy.slice(1).map(Number);
+  assert.ok(Math.abs(total - account) <= 0.001, `the total ${total} J, the account ${account} J`);
+  assert.ok(Math.abs(kinetic + gravitational + elastic - total) <= 0.002, `the parts do not make ${total} J`);
 
   const text = () => page.locator('#plots-text').textContent();
   const zoomed = async () => /Zoomed into ([0-9.]+) to ([0-9.]+) seconds/.exec(await text());
