@@ -4,7 +4,7 @@
 import * as history from './history.js';
 
 // The file's name: the moment it was saved, to the second, as a file name may hold it.
-export function fileName(date) {
+function fileName(date) {
   return `tromplet-${date.toISOString().slice(0, 19).replace(/:/g, '-')}.csv`;
 }
 

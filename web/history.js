@@ -5,8 +5,8 @@
 import * as channel from './channel.js';
 import { Controls } from './controls.js';
 
-export const Columns = Controls.measure.columns;
-export const KeptSeconds = 30;
+const Columns = Controls.measure.columns;
+const KeptSeconds = 30;
 const Width = Columns.length;
 const Capacity = 31024;
 const rows = new Float64Array(Capacity * Width);
@@ -33,7 +33,7 @@ export function onSamples(listener) { listeners.push(listener); }
 
 // Adds Count rows of Columns numbers (as the channel hands them) and lets go of every row more
 // than 30 s older than the newest.
-export function add(values, count_, columns) {
+function add(values, count_, columns) {
   if (columns !== Width) throw new Error(`samples of ${columns} numbers, not ${Width}`);
   for (let r = 0; r < count_; r++) {
     if (count === Capacity) {
@@ -77,7 +77,7 @@ export function csv(header) {
 }
 
 // Lets go of every row after Time: the toy went back to that moment and goes on from there.
-export function dropAfter(time) {
+function dropAfter(time) {
   let keep = firstFrom(time);
   while (keep < count && value(keep, Time) <= time) keep++;
   count = keep;

@@ -3,7 +3,7 @@
 import { Words } from './words.js';
 
 // tromplet-2026-12-18-0105-stiffness-252-mass-0.9.png
-export function pictureName(date, query) {
+function pictureName(date, query) {
   const pad = (n) => String(n).padStart(2, '0');
   const when = `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}-` +
     `${pad(date.getHours())}${pad(date.getMinutes())}`;

@@ -15,7 +15,7 @@ import { highest, merged, readRun, ReferenceColumns, resample, runText, settings
 import { roundTicks, tickLabels } from './ticks.js';
 import * as time from './time.js';
 
-export const WindowSeconds = 10;
+const WindowSeconds = 10;
 // The window moves a few pixels between drawings at this pace, and the toy keeps its frames.
 const LeastMillisecondsBetween = 1000 / 10;
 // Each plot is a canvas drawn by the main processor and handed to the compositor whole at each
