@@ -1,5 +1,7 @@
-// The web page's calls that reach the program above its platform (declared with every other call
-// and notice of the page's in platform/web/WebPage.h). Built into the web edition only.
+// The web page's calls that reach the program above its platform (listed with every other call
+// and notice of the page's in platform/Channel.def). Built into the web edition only.
+#include "platform/PageCalls.h"
+
 #include <GL/glut.h>
 
 #include <string>
@@ -9,8 +11,11 @@
 #include "platform/Clock.h"
 #include "ui/Settings.h"
 
+// Defined as C functions, as declared: the compiler holds each to its line of the list.
+extern "C" {
+
 // The page's speed control, held to the limits the command line keeps.
-extern "C" void WebClockSpeed(double Speed)
+void WebClockSpeed(double Speed)
 {
     if (!Controls::SpeedAccepted(Speed))
         return;
@@ -20,29 +25,31 @@ extern "C" void WebClockSpeed(double Speed)
 
 // A value typed in the page's field of a setting; what it takes when the text is not a value of it,
 // empty when taken. The text stays the program's until the next call.
-extern "C" const char *WebSetSetting(const char *Name, const char *Text)
+const char *WebSetSetting(const char *Name, const char *Text)
 {
     static std::string Problem;
     Problem = TakeSettingText(Name, Text);
     return Problem.c_str();
 }
 
-extern "C" void WebResetSettings()
+void WebResetSettings()
 {
     ReturnToStartValues();
 }
 
-extern "C" void WebReplayShow(int Back)
+void WebReplayShow(int Back)
 {
     ShowFrameBack(Back);
 }
 
-extern "C" void WebReplayContinue()
+void WebReplayContinue()
 {
     ContinueFromShown();
 }
 
-extern "C" void WebRedraw()
+void WebRedraw()
 {
     glutPostRedisplay();
 }
+
+}  // extern "C"

@@ -87,15 +87,15 @@ void TellSetupChanges(unsigned char Key)
     const bool First = ToldValues.empty();
     for (std::size_t i = 0; i < Values.size(); ++i)
         if (First || Values[i] != ToldValues[i] || KeyOf(i, Key))
-            TellSetting(SettingNames()[i], Values[i]);
+            TellSetting(SettingNames()[i].c_str(), Values[i]);
     if (First || ClockSpeed() != ToldSpeed)
-        TellSetting(Controls::Speed().Name, ClockSpeed());
+        TellSetting(Controls::Speed().Name.c_str(), ClockSpeed());
     ToldValues = Values;
     ToldSpeed = ClockSpeed();
 
     const std::string Setup = CurrentSetup();
     if (First || Setup != ToldSetup)
-        TellSetup(Setup);
+        TellSetup(Setup.c_str());
     ToldSetup = Setup;
 }
 

@@ -1,13 +1,17 @@
 #include "platform/Notices.h"
 
-// The desktop's terminal shows every value on the panel; nothing else listens.
-void TellSetting(const std::string &, double)
-{
-}
-
-void TellSetup(const std::string &)
-{
-}
+// The desktop's terminal shows every value on the panel, and the window shows the rest: nobody
+// listens to the notices.
+#define TEXT(Name) const char *
+#define BYTES(Bytes, Length) const char *, int
+#define NUMBER(Name) double
+#define WHOLE(Name) int
+#define ROWS(Values, Count, Columns) const double *, int, int
+#define NOTICE(Name, Parameters, Arguments)                                                        \
+    void Tell##Name Parameters                                                                     \
+    {                                                                                              \
+    }
+#include "platform/Channel.def"
 
 // The samples go to the page's plots; the desktop writes them to a file instead (--record).
 bool SamplesWanted()
@@ -15,25 +19,8 @@ bool SamplesWanted()
     return false;
 }
 
-void TellSamples(const double *, int, int)
-{
-}
-
 // Nothing on the desktop looks back: its frames are not kept.
 bool ReplayWanted()
 {
     return false;
-}
-
-void TellReplay(double, int, int)
-{
-}
-
-void TellContinued(double)
-{
-}
-
-// The panel shows the push; the window shows the rest.
-void TellScene(int, int, double, int)
-{
 }

@@ -8,6 +8,7 @@
 
 #include "measure/Sample.h"
 #include "state/State.h"
+#include "tools/ChannelText.h"
 #include "ui/Guide.h"
 #include "ui/MouseZones.h"
 
@@ -124,12 +125,14 @@ inline std::string Js(const std::string &Text)
 }
 
 // The web page's list of the controls: a module whose one export, Controls, the page's modules
-// import, with the measurements' columns and the program's Version for the page's data.
+// import, with the measurements' columns and the program's Version for the page's data, and the
+// names of the channel's notices and calls.
 inline std::string PageScript(const std::string &Version)
 {
-    std::string Script = "// Written by tools/WriteControls.cpp from ui/Controls.def, "
-                         "ui/MouseZones.h and measure/Sample.h.\nexport const Controls = {\n"
-                         "  tuning: [\n";
+    std::string Script =
+        "// Written by tools/WriteControls.cpp from ui/Controls.def, "
+        "ui/MouseZones.h, measure/Sample.h and platform/Channel.def.\nexport const Controls = {\n"
+        "  tuning: [\n";
     for (const TuningEntry &Entry : Tuning())
         Script += "    { name: " + Js(Entry.Name) + ", raise: " + Js(std::string(1, Entry.Raise)) +
                   ", lower: " + Js(std::string(1, Entry.Lower)) + ", what: " + Js(Entry.What) +
@@ -157,6 +160,7 @@ inline std::string PageScript(const std::string &Version)
     for (int i = 0; i < SampleColumnCount; ++i)
         Script += Js(SampleColumn(i)) + ", ";
     Script += "] },\n";
+    Script += "  channel: { " + Channel::PageLists() + " },\n";
     Script += "  guide: { keys: " + Js(KeysRule()) + ", mouse: " + Js(MouseParagraph()) +
               " }\n};\n";
     return Script;

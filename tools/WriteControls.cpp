@@ -1,23 +1,25 @@
 // Writes the settings, the keys and the mouse zones in the form one reader needs, from the one list
-// of them (ui/Controls.def, ui/MouseZones.h): the build runs it for the manual page and the web
-// page.
+// of them (ui/Controls.def, ui/MouseZones.h), and the channel between the program and the web page
+// from its list (platform/Channel.def): the build runs it for the manual page and the web page.
 //
-// Usage: write_controls help|manual|page|readme [OUTPUT]
+// Usage: write_controls help|manual|page|readme|glue [OUTPUT]
 //   help    what tromplet --help prints
 //   manual  the manual page's KEYS and MOUSE sections, in roff
 //   page    controls.js, the script that gives the web page the list
 //   readme  the README's tables of the keys and the options, with their markers
+//   glue    the web edition's JavaScript library of the notices and the page's calls
 // Without OUTPUT it writes to standard output.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "tools/ChannelText.h"
 #include "tools/ControlsText.h"
 
 int main(int argc, char **argv)
 {
     if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: write_controls help|manual|page|readme [OUTPUT]\n");
+        std::fprintf(stderr, "usage: write_controls help|manual|page|readme|glue [OUTPUT]\n");
         return 2;
     }
     std::string Text;
@@ -29,8 +31,11 @@ int main(int argc, char **argv)
         Text = Controls::PageScript(TROMPLET_VERSION);
     } else if (std::strcmp(argv[1], "readme") == 0) {
         Text = Controls::ReadmeTables();
+    } else if (std::strcmp(argv[1], "glue") == 0) {
+        Text = Channel::Glue();
     } else {
-        std::fprintf(stderr, "write_controls: no form named %s (help, manual, page or readme)\n",
+        std::fprintf(stderr,
+                     "write_controls: no form named %s (help, manual, page, readme or glue)\n",
                      argv[1]);
         return 2;
     }

@@ -16,6 +16,13 @@ endif()
 include(${TROMPLET_HOST_TOOLS})
 
 set_target_properties(tromplet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TROMPLET_SITE})
+# The notices and the page's calls as JavaScript, written from their list (platform/Channel.def).
+set(TROMPLET_CHANNEL_GLUE ${CMAKE_BINARY_DIR}/channel-glue.js)
+add_custom_command(OUTPUT ${TROMPLET_CHANNEL_GLUE}
+  COMMAND host::write_controls glue ${TROMPLET_CHANNEL_GLUE}
+  DEPENDS host::write_controls)
+add_custom_target(channel_glue DEPENDS ${TROMPLET_CHANNEL_GLUE})
+add_dependencies(tromplet channel_glue)
 target_link_options(tromplet PRIVATE
   # WebGL 2 only: the drawing layer's shaders are GLSL ES 3.00.
   "SHELL:-s MIN_WEBGL_VERSION=2"
@@ -30,12 +37,13 @@ target_link_options(tromplet PRIVATE
   "SHELL:-s ENVIRONMENT=web"
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/WebGl.js"
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/WebPage.js"
+  "SHELL:--js-library ${TROMPLET_CHANNEL_GLUE}"
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/WebToolkit.js"
   # The picture travels inside the program, read from the working folder as on the desktop.
   "SHELL:--embed-file ${FLOOR_PICTURE}@/dragoncc.ppm")
 set_property(TARGET tromplet APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/platform/web/WebGl.js ${CMAKE_SOURCE_DIR}/platform/web/WebPage.js
-  ${CMAKE_SOURCE_DIR}/platform/web/WebToolkit.js ${FLOOR_PICTURE})
+  ${CMAKE_SOURCE_DIR}/platform/web/WebToolkit.js ${TROMPLET_CHANNEL_GLUE} ${FLOOR_PICTURE})
 
 # The page around it, with what makes it an app to install: its manifest and icons, and the
 # script that registers the worker which keeps the site for offline starts.
@@ -98,7 +106,10 @@ add_custom_command(OUTPUT ${TROMPLET_SITE}/controls.js
 add_custom_target(controls_js DEPENDS ${TROMPLET_SITE}/controls.js)
 add_dependencies(tromplet controls_js)
 
-# The page's calls are the functions platform/web/WebPage.h declares; each is kept by
-# EMSCRIPTEN_KEEPALIVE or listed here. Added after the scenes copy the program's link, since they
-# have no such function.
-target_link_options(tromplet PRIVATE "SHELL:-s EXPORTED_FUNCTIONS=_main,_WebClockSpeed,_WebReplayShow,_WebReplayContinue,_WebRedraw,_WebSetSetting,_WebResetSettings")
+# The page's calls are the CALL lines of platform/Channel.def, exported by their C names. Added
+# after the scenes copy the program's link, since they have no such function.
+file(STRINGS ${CMAKE_SOURCE_DIR}/platform/Channel.def TROMPLET_PAGE_CALLS REGEX "^CALL\\(")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/Channel.def)
+list(TRANSFORM TROMPLET_PAGE_CALLS REPLACE "^CALL\\(([A-Za-z]+),.*" "_Web\\1")
+list(JOIN TROMPLET_PAGE_CALLS "," TROMPLET_PAGE_CALLS)
+target_link_options(tromplet PRIVATE "SHELL:-s EXPORTED_FUNCTIONS=_main,${TROMPLET_PAGE_CALLS}")

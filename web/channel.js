@@ -1,28 +1,30 @@
-// The one place where the page meets the compiled program; platform/web/WebPage.h declares the
-// program's side. It starts the program with the page's canvas and arguments, hands on every
-// notice the program sends, and makes every call the page makes of it. The page's other modules
-// import it and listen: nothing else touches the compiled module.
+// The one place where the page meets the compiled program. What crosses, and with which
+// arguments, is listed once in platform/Channel.def: the build writes each notice's glue from it,
+// and controls.js carries its names (Controls.channel). This starts the program with the page's
+// canvas and arguments, hands on every notice the program sends, and makes every call the page
+// makes of it. The page's other modules are given it and listen: nothing else touches the
+// compiled module.
 //
-// Notices, each to the functions given to on(type, listener):
+// Notices, each to the functions given to on(type, listener), with their values as the list has
+// them:
 //   panel(text)           the console's bytes for the panel, at most 60 pages a second
 //   setting(name, value)  a setting changed, or a key stepped it; every one once at the start
 //   setup(query)          the setup as the page's address carries it, when it changed
 //   refused(message)      a setting of the address that the program left out, and why
 //   samples(values, count, columns)  the hop's samples since the last, one a step: a
 //                         Float64Array of count rows of columns numbers (Controls.measure.columns)
-//   replay(time, back, kept)  the frame back frames before the newest is shown, of kept that
-//                         can be; time is its toy time in seconds
-//   continued(time)       the toy goes on from the frame of toy time time: what was measured
-//                         after it is gone
-//   scene(autopilot, push, viewAngle, swinging)  what surrounds the hop changed: the autopilot
-//                         drives (1 or 0), the push is on, the camera's angle around the floor in
-//                         radians (0 where it starts), a swing runs
+//   replay(time, back, kept), continued(time), scene(autopilot, push, viewAngle, swinging)
+// and the runtime's own:
 //   character(key)        a character reached the program's keyboard, from a key or a button
 //   start()               the program takes calls; exit() it has ended and takes none
+import { Controls } from './controls.js';
+
+const Heard = new Set([...Controls.channel.notices, 'character', 'start', 'exit']);
 const listeners = new Map();
 let program = null;
 
 export function on(type, listener) {
+  if (!Heard.has(type)) throw new Error(`The program sends no notice named ${type}`);
   if (!listeners.has(type)) listeners.set(type, []);
   listeners.get(type).push(listener);
 }
@@ -39,26 +41,26 @@ export function pressAt(x, y) { program?.pressAt(x, y); }
 export function releaseAt(x, y) { program?.releaseAt(x, y); }
 
 // The toy's clock: paused, a step of Milliseconds of its own time, and its speed.
-export function pause(paused) { program?._WebClockPause(paused ? 1 : 0); }
-export function step(milliseconds) { program?._WebClockStep(milliseconds); }
-export function setSpeed(speed) { program?._WebClockSpeed(speed); }
+export function pause(paused) { program?.calls.clockPause(paused ? 1 : 0); }
+export function step(milliseconds) { program?.calls.clockStep(milliseconds); }
+export function setSpeed(speed) { program?.calls.clockSpeed(speed); }
 
 // A setting's value as typed: '' when the program took it, otherwise what the setting takes
 // ("takes a number of at least 0.05, not '0'"). And every setting and the speed back at their
 // defaults.
 export function setSetting(name, text) {
-  return program ? program.setSetting(name, text) : 'cannot be set while the toy is stopped';
+  return program ? program.calls.setSetting(name, text) : 'cannot be set while the toy is stopped';
 }
-export function resetSettings() { program?._WebResetSettings(); }
+export function resetSettings() { program?.calls.resetSettings(); }
 
 // Looking back while paused: shows the frame Back frames before the newest (0 the present), and
 // goes on from the frame shown.
-export function replayShow(back) { program?._WebReplayShow(back); }
-export function replayContinue() { program?._WebReplayContinue(); }
+export function replayShow(back) { program?.calls.replayShow(back); }
+export function replayContinue() { program?.calls.replayContinue(); }
 
 // Draws the frame again as it stands; a listener of the browser's next frame then finds it on the
 // canvas (paused, the toy draws nothing by itself).
-export function redraw() { program?._WebRedraw(); }
+export function redraw() { program?.calls.redraw(); }
 
 // Starts the program on Canvas with Words as its command line. InstantiateWasm fetches and
 // compiles its WebAssembly (as the runtime's hook of that name); Fail(message) hears why the
@@ -71,15 +73,7 @@ export function start({ canvas, words, instantiateWasm, fail }) {
     instantiateWasm,
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
-    onPanel: (text) => tell('panel', text),
-    onSetting: (name, value) => tell('setting', name, value),
-    onSetup: (query) => tell('setup', query),
-    onRefused: (message) => tell('refused', message),
-    onSamples: (values, count, columns) => tell('samples', values, count, columns),
-    onReplay: (time, back, kept) => tell('replay', time, back, kept),
-    onContinued: (time) => tell('continued', time),
-    onScene: (autopilot, push, viewAngle, swinging) => tell('scene', autopilot, push, viewAngle, swinging),
-    onCharacter: (key) => tell('character', key),
+    notice: tell,
     onRuntimeInitialized: () => {
       program = settings;
       tell('start');

@@ -1,12 +1,13 @@
 // The millisecond clock of the web edition: the page's monotonic clock as the toy's time, which
 // stands still while the page is hidden or the person has paused it, and runs at the speed the
-// page sets (WebPage.h).
+// page sets (platform/PageCalls.h).
 #include "platform/Clock.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cmath>
 
+#include "platform/PageCalls.h"
 #include "platform/ToyTime.h"
 #include "platform/web/WebPage.h"
 
@@ -17,19 +18,21 @@ bool Watching;
 
 }  // namespace
 
+// Defined as C functions, as declared: the compiler holds each to its line of the list.
 extern "C" {
 
+// Kept for the runtime's script, which calls it (WebPage.js), wherever the clock is linked.
 EMSCRIPTEN_KEEPALIVE void WebPageVisibilityChanged(int Hidden)
 {
     SetHidden(Time, emscripten_get_now(), Hidden != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE void WebClockPause(int Paused)
+void WebClockPause(int Paused)
 {
     SetPaused(Time, emscripten_get_now(), Paused != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE void WebClockStep(double Milliseconds)
+void WebClockStep(double Milliseconds)
 {
     StepTime(Time, emscripten_get_now(), Milliseconds);
 }

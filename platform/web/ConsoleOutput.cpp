@@ -1,9 +1,9 @@
 // The web edition's console is the page's panel: the page draws the text, escapes and all.
 #include "platform/ConsoleOutput.h"
 
-#include "platform/web/WebPage.h"
+#include "platform/Notices.h"
 
 void ConsoleWrite(const char *Bytes, std::size_t Length)
 {
-    WebPanelWrite(Bytes, static_cast<int>(Length));
+    TellPanel(Bytes, static_cast<int>(Length));
 }

@@ -1,6 +1,6 @@
 #include "platform/Refusals.h"
 
-#include "platform/web/WebPage.h"
+#include "platform/Notices.h"
 
 bool RefusedOptionsEndTheProgram()
 {
@@ -9,5 +9,5 @@ bool RefusedOptionsEndTheProgram()
 
 void TellRefusedSetting(const std::string &Message)
 {
-    WebPageRefused(Message.c_str());
+    TellRefused(Message.c_str());
 }

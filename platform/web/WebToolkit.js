@@ -147,13 +147,14 @@ mergeInto(LibraryManager.library, {
       WebKeys.type(key);
     },
     // The program's keyboard, for the keys and the page's buttons alike. The page hears of each
-    // character the program was given through Module.onCharacter.
+    // character the program was given as the toolkit's notice 'character', beside the program's
+    // own (platform/Channel.def).
     type: function(character) {
       callUserCallback(function() {
         if (!GLUT.keyboardFunc) return;
         {{{ makeDynCall('viii', 'GLUT.keyboardFunc') }}}(character.charCodeAt(0) & 255,
                                                          WebPointer.x, WebPointer.y);
-        if (Module['onCharacter']) Module['onCharacter'](character);
+        if (Module['notice']) Module['notice']('character', character);
       });
     },
   },

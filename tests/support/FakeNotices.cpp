@@ -1,3 +1,7 @@
+// The notices recorded for the tests, one line each: the notice's name as the page hears it, then
+// its values ("setting damping 10.1", "setup damping=10.1", "scene 0 1 0 0"). The samples are kept
+// as numbers instead.
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -6,58 +10,67 @@
 #include "support/Fakes.h"
 
 std::vector<std::string> FakeNotices;
-
-void TellSetting(const std::string &Name, double Value)
-{
-    char Text[64];
-    std::snprintf(Text, sizeof Text, "%g", Value);
-    FakeNotices.push_back(Name + " " + Text);
-}
-
-void TellSetup(const std::string &Query)
-{
-    FakeNotices.push_back("setup " + Query);
-}
-
 bool FakeSamplesWanted;
 std::vector<std::vector<double>> FakeSamples;
+bool FakeReplayWanted;
+
+namespace {
+
+void Add(std::string &Line, const char *Text)
+{
+    Line += ' ';
+    Line += Text;
+}
+
+void Add(std::string &Line, double Value)
+{
+    char Text[32];
+    std::snprintf(Text, sizeof Text, " %g", Value);
+    Line += Text;
+}
+
+void Add(std::string &Line, int Value)
+{
+    Line += ' ' + std::to_string(Value);
+}
+
+template <class... Values>
+void Record(const char *Notice, Values... Told)
+{
+    std::string Line = Notice;
+    Line[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(Line[0])));
+    (Add(Line, Told), ...);
+    FakeNotices.push_back(Line);
+}
+
+void Record(const char *, const double *Values, int Count, int Columns)
+{
+    for (int i = 0; i < Count; ++i)
+        FakeSamples.emplace_back(Values + i * Columns, Values + (i + 1) * Columns);
+}
+
+void Record(const char *Notice, const char *Bytes, int Length)
+{
+    Record(Notice, std::string(Bytes, static_cast<std::size_t>(Length)).c_str());
+}
+
+}  // namespace
+
+#define NOTICE(Name, Parameters, Arguments)                                                        \
+    void Tell##Name Parameters                                                                     \
+    {                                                                                              \
+        Record(#Name, TOLD Arguments);                                                             \
+    }
+#define TOLD(...) __VA_ARGS__
+#include "platform/Channel.def"
+#undef TOLD
 
 bool SamplesWanted()
 {
     return FakeSamplesWanted;
 }
 
-void TellSamples(const double *Values, int Count, int Columns)
-{
-    for (int i = 0; i < Count; ++i)
-        FakeSamples.emplace_back(Values + i * Columns, Values + (i + 1) * Columns);
-}
-
-bool FakeReplayWanted;
-
 bool ReplayWanted()
 {
     return FakeReplayWanted;
-}
-
-void TellReplay(double Time, int Back, int Kept)
-{
-    char Text[96];
-    std::snprintf(Text, sizeof Text, "replay %g %d %d", Time, Back, Kept);
-    FakeNotices.push_back(Text);
-}
-
-void TellContinued(double Time)
-{
-    char Text[64];
-    std::snprintf(Text, sizeof Text, "continued %g", Time);
-    FakeNotices.push_back(Text);
-}
-
-void TellScene(int Autopilot, int Push, double ViewAngle, int Swinging)
-{
-    char Text[96];
-    std::snprintf(Text, sizeof Text, "scene autopilot %d push %d angle %.4f swinging %d", Autopilot,
-                  Push, ViewAngle, Swinging);
-    FakeNotices.push_back(Text);
 }

@@ -15,7 +15,7 @@ extern int FakeClockWaits;
 extern void (*FakeIdleFunc)();
 extern int FakeRedisplayCount;
 
-// What the program told, one notice a line: "stiffness 251", "setup stiffness=251".
+// What the program told, one notice a line: "setting stiffness 251", "setup stiffness=251".
 extern std::vector<std::string> FakeNotices;
 // Whether the program is told that someone listens to its samples, and each sample it told, in
 // order (one vector of numbers a step).

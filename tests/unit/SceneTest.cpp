@@ -34,22 +34,23 @@ protected:
 using Told = std::vector<std::string>;
 
 // Told at the first frame and then only when something changes: the push, the autopilot, a swing
-// as it starts (with the angle it starts from) and as it ends (with the angle it reached).
+// as it starts (with the angle it starts from) and as it ends (with the angle it reached). Each
+// notice reads "scene", the autopilot, the push, the angle and the swing.
 TEST_F(SceneTest, TellsEachChangeOnceWithTheAngleASwingStartsFromAndReaches)
 {
-    EXPECT_EQ(Frame(), Told{"scene autopilot 0 push 0 angle 0.0000 swinging 0"});
+    EXPECT_EQ(Frame(), Told{"scene 0 0 0 0"});
     EXPECT_EQ(Frame(), Told{});
 
     ForceOn = 1;
-    EXPECT_EQ(Frame(), Told{"scene autopilot 0 push 1 angle 0.0000 swinging 0"});
+    EXPECT_EQ(Frame(), Told{"scene 0 1 0 0"});
     ForceOn = 0;
     TimeSinceLastInteraction = 25.5;
-    EXPECT_EQ(Frame(), Told{"scene autopilot 1 push 0 angle 0.0000 swinging 0"});
+    EXPECT_EQ(Frame(), Told{"scene 1 0 0 0"});
     TimeSinceLastInteraction = 0.0;
     Frame();
 
     StartPan(PanRight);
-    EXPECT_EQ(Frame(), Told{"scene autopilot 0 push 0 angle 0.0000 swinging 1"});
+    EXPECT_EQ(Frame(), Told{"scene 0 0 0 1"});
     int Frames = 0;
     while (Panning) {
         FakeClockNow += 16;
@@ -58,7 +59,7 @@ TEST_F(SceneTest, TellsEachChangeOnceWithTheAngleASwingStartsFromAndReaches)
         if (Panning)
             EXPECT_EQ(Now, Told{}) << "mid-swing, angle " << ViewAngle;
         else
-            EXPECT_EQ(Now, Told{"scene autopilot 0 push 0 angle 4.7124 swinging 0"});
+            EXPECT_EQ(Now, Told{"scene 0 0 4.71239 0"});
         ASSERT_LT(++Frames, 1000) << "the swing never ended";
     }
     EXPECT_NEAR(ViewAngle, PanSweep, 1e-9);

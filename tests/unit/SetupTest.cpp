@@ -33,19 +33,20 @@ TEST(SetupTest, EverySettingOnceAtTheStartThenWhatEachKeyChanged)
     TellEverySetting();
     const std::size_t Settings = Controls::Tuning().size() + Controls::Switches().size();
     ASSERT_EQ(FakeNotices.size(), Settings + 2);  // and the speed, and the setup
-    EXPECT_EQ(FakeNotices.front(), "frames-per-second 60");
-    EXPECT_EQ(FakeNotices[Settings], "speed 1");
+    EXPECT_EQ(FakeNotices.front(), "setting frames-per-second 60");
+    EXPECT_EQ(FakeNotices[Settings], "setting speed 1");
     EXPECT_EQ(FakeNotices.back(), "setup ");
 
-    EXPECT_EQ(Press('K'), (Notices{"stiffness 251", "setup stiffness=251"}));
-    EXPECT_EQ(Press('m'), (Notices{"mass 0.9", "setup stiffness=251&mass=0.9"}));
-    EXPECT_EQ(Press('t'), (Notices{"textures 0", "setup stiffness=251&mass=0.9&textures=0"}));
+    EXPECT_EQ(Press('K'), (Notices{"setting stiffness 251", "setup stiffness=251"}));
+    EXPECT_EQ(Press('m'), (Notices{"setting mass 0.9", "setup stiffness=251&mass=0.9"}));
+    EXPECT_EQ(Press('t'),
+              (Notices{"setting textures 0", "setup stiffness=251&mass=0.9&textures=0"}));
     EXPECT_EQ(Press('x'), Notices{});
 
     // At its limit the key changes nothing, and is still heard; the setup stays as it was.
     BlurTimeFrames = BlurHopperCount - 1;
     TellSetupChanges();
-    EXPECT_EQ(Press('U'), Notices{"blur-time-frames 39"});
+    EXPECT_EQ(Press('U'), Notices{"setting blur-time-frames 39"});
 }
 
 TEST(SetupTest, AKeyDuringAPanIsToldOnceThePanIsOver)
@@ -60,7 +61,7 @@ TEST(SetupTest, AKeyDuringAPanIsToldOnceThePanIsOver)
     EXPECT_EQ(FakeNotices, Notices{});
     Panning = 0;
     TellDeferredSetup();
-    EXPECT_EQ(FakeNotices, (Notices{"damping 10.1", "setup damping=10.1"}));
+    EXPECT_EQ(FakeNotices, (Notices{"setting damping 10.1", "setup damping=10.1"}));
     FakeNotices.clear();
     TellDeferredSetup();
     EXPECT_EQ(FakeNotices, Notices{});

@@ -8,7 +8,7 @@ add_executable(scenes ${CMAKE_SOURCE_DIR}/tests/web/DrawScene.cpp
   ${CMAKE_SOURCE_DIR}/tests/support/KeepTexture.cpp ${CMAKE_SOURCE_DIR}/tests/support/Scenes.cpp)
 target_include_directories(scenes PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(scenes PRIVATE tromplet_gl tromplet_core tromplet_clock)
-add_dependencies(scenes floor_picture)
+add_dependencies(scenes floor_picture channel_glue)
 set_target_properties(scenes PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TROMPLET_SCENES})
 # Linked as the program is (the same drawing layer, page side and floor picture), so that what the
 # page shows differs from the program's canvas only in the state it draws. Only the runtime stays
