@@ -14,6 +14,7 @@
 #include "app/Options.h"
 #include "app/Replay.h"
 #include "app/Scene.h"
+#include "app/Session.h"
 #include "app/Setup.h"
 #include "platform/Clock.h"
 #include "platform/ExitStatus.h"
@@ -87,6 +88,7 @@ int main(int argc, char **argv)
     std::printf("OpenGL Version 1.1\n");
     std::fflush(stdout);
 
+    StartSession();
     RememberStartValues();
     ApplySettings(Options.Settings);
     if (Options.Speed)

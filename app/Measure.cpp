@@ -1,6 +1,7 @@
 #include "app/Measure.h"
 
 #include "app/Options.h"
+#include "app/Session.h"
 #include "app/Setup.h"
 #include "measure/Energy.h"
 #include "measure/Sample.h"
@@ -11,41 +12,38 @@
 
 namespace {
 
-AccountStruct Account;
-// The toy's time since the start: the sum of the steps.
-double Time;
 // The samples stand at least a millisecond of the toy's time apart, the clock's tick: the pieces
 // of a step cut at a landing and the short steps of a stiff spring are booked, each of them, and
 // sampled at the tick. So a second holds at most a thousand samples, as the history expects.
 constexpr double SampleSpacing = 0.001 - 1e-9;
-// The toy's time of the newest sample.
-double SampledAt;
 
-// The samples of the steps since the last telling, for whoever listens (the web page's plots).
-// Told with each frame; a second of steps at the clock's finest fits.
-constexpr int MostWaiting = 1024;
-double Waiting[MostWaiting][SampleColumnCount];
-int WaitingCount;
+MeasuringStruct &Measuring()
+{
+    return Session().Measuring;
+}
 
 void KeepSampleForTelling()
 {
     if (!SamplesWanted())
         return;
-    if (WaitingCount == MostWaiting)
+    MeasuringStruct &M = Measuring();
+    if (M.WaitingCount == MeasuringStruct::MostWaiting)
         TellMeasuredSteps();
-    SampleValues(SampleOf(Time, Hopper, FootContact, ForceOn, GravityPercent, Account),
-                 Waiting[WaitingCount++]);
+    SampleValues(SampleOf(M.Time, Hopper, FootContact, ForceOn, GravityPercent, M.Account),
+                 M.Waiting[M.WaitingCount++]);
 }
 
 void RecordSample()
 {
+    const MeasuringStruct &M = Measuring();
     if (RecordFileOpen())
-        RecordLine(CsvRow(SampleOf(Time, Hopper, FootContact, ForceOn, GravityPercent, Account)));
+        RecordLine(
+            CsvRow(SampleOf(M.Time, Hopper, FootContact, ForceOn, GravityPercent, M.Account)));
 }
 
 void Sample()
 {
-    SampledAt = Time;
+    Measuring().SampledAt = Measuring().Time;
     RecordSample();
     KeepSampleForTelling();
 }
@@ -60,10 +58,7 @@ const std::string &RecordFirstWords()
 
 void StartMeasuring(const std::string &Version)
 {
-    Account = OpenAccount(Hopper, FootContact, GravityPercent);
-    Time = 0.0;
-    SampledAt = 0.0;
-    WaitingCount = 0;
+    Measuring().Account = OpenAccount(Hopper, FootContact, GravityPercent);
     KeepSampleForTelling();
     if (!RecordFileOpen())
         return;
@@ -84,46 +79,50 @@ void MeasureStep(const StepTraceStruct &Trace, double h)
     // A step of no time (the web page's clock, paused) moves nothing; no frame will come while
     // the clock stands, so the hopper as it stands is sampled if it is not yet, and what waits is
     // told now.
+    MeasuringStruct &M = Measuring();
     if (h == 0.0) {
-        if (Time != SampledAt)
+        if (M.Time != M.SampledAt)
             Sample();
         TellMeasuredSteps();
         return;
     }
-    BookStep(Account, {h, Trace, ForceOn, HorizontalForceX, HorizontalForceY}, Hopper, FootContact);
-    Time += h;
-    if (Time - SampledAt >= SampleSpacing)
+    BookStep(M.Account, {h, Trace, ForceOn, HorizontalForceX, HorizontalForceY}, Hopper,
+             FootContact);
+    M.Time += h;
+    if (M.Time - M.SampledAt >= SampleSpacing)
         Sample();
     WriteRecordIfDue();
 }
 
 void MeasureSettings()
 {
-    BookSettings(Account, Hopper, FootContact, GravityPercent);
+    BookSettings(Measuring().Account, Hopper, FootContact, GravityPercent);
 }
 
 void TellMeasuredSteps()
 {
-    if (WaitingCount == 0)
+    MeasuringStruct &M = Measuring();
+    if (M.WaitingCount == 0)
         return;
-    TellSamples(&Waiting[0][0], WaitingCount, SampleColumnCount);
-    WaitingCount = 0;
+    TellSamples(&M.Waiting[0][0], M.WaitingCount, SampleColumnCount);
+    M.WaitingCount = 0;
 }
 
 double MeasuredTime()
 {
-    return Time;
+    return Measuring().Time;
 }
 
 const AccountStruct &MeasuredAccount()
 {
-    return Account;
+    return Measuring().Account;
 }
 
 void MeasureFrom(double From, const AccountStruct &Then)
 {
-    Time = From;
-    SampledAt = From;
-    Account = Then;
+    MeasuringStruct &M = Measuring();
+    M.Time = From;
+    M.SampledAt = From;
+    M.Account = Then;
     MeasureSettings();
 }

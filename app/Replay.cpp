@@ -3,32 +3,28 @@
 #include <GL/glut.h>
 
 #include <algorithm>
-#include <iterator>
 
 #include "app/Measure.h"
+#include "app/Session.h"
 #include "measure/Frames.h"
 #include "platform/Notices.h"
 #include "state/State.h"
 
 namespace {
 
-FramesStruct Frames;
-// While a frame of the past is shown: how far back, and the present it stands in for.
-bool Replaying;
-int ShownBack;
-HopperStruct Present;
-HopperStruct PresentTrail[BlurHopperCount];
-int PresentContact;
-int PresentMoved;
-
-// The motion of From, into the live hopper: the settings stay the ones the person has now.
-void MoveTo(const HopperStruct &From)
+ReplayStruct &Replay()
 {
-    Hopper.Hip = From.Hip;
-    Hopper.Knee = From.Knee;
-    Hopper.Ankle = From.Ankle;
-    Hopper.Foot = From.Foot;
-    Hopper.HipVelocity = From.HipVelocity;
+    return Session().Replay;
+}
+
+// The frame Back frames before the newest as it was drawn, its trail the frames before it; Moved
+// says whether the trail moves on behind it at the next frame.
+HopperPoseStruct PoseOf(const FramesStruct &Frames, int Back, int Moved)
+{
+    const FrameStruct &Frame = FrameBack(Frames, Back);
+    HopperPoseStruct Pose{Frame.Hopper, Frame.Contact, {}, Moved};
+    TrailOf(Frames, Back, Pose.Trail);
+    return Pose;
 }
 
 }  // namespace
@@ -37,7 +33,8 @@ void KeepDrawnFrame()
 {
     // A pan's frames leave the trail where it is, a frame of the past is not a new one, and
     // neither is the present drawn again while the toy's time stands.
-    if (Panning || Replaying || !ReplayWanted())
+    FramesStruct &Frames = Replay().Frames;
+    if (Panning || Replay().Replaying || !ReplayWanted())
         return;
     if (Frames.Count > 0 && FrameBack(Frames, 0).Time == MeasuredTime())
         return;
@@ -46,70 +43,55 @@ void KeepDrawnFrame()
 
 void ShowFrameBack(int Back)
 {
-    const int Kept = FramesToLookBack(Frames);
+    ReplayStruct &R = Replay();
+    const int Kept = FramesToLookBack(R.Frames);
     if (Kept == 0)
         return;
     Back = std::clamp(Back, 0, Kept - 1);
     // The present, while it is shown, is only told: the picture is its own.
-    if (Back == 0 && !Replaying) {
-        TellReplay(FrameBack(Frames, 0).Time, 0, Kept);
+    if (Back == 0 && !R.Replaying) {
+        TellReplay(FrameBack(R.Frames, 0).Time, 0, Kept);
         return;
     }
-    if (!Replaying) {
-        Replaying = true;
-        Present = Hopper;
-        std::copy(std::begin(BlurHopper), std::end(BlurHopper), std::begin(PresentTrail));
-        PresentContact = FootContact;
-        PresentMoved = HopperMovedSinceFrame;
+    if (!R.Replaying) {
+        R.Replaying = true;
+        R.Present = CurrentPose();
     }
-    // The frame of the past is drawn with its own trail, which the drawing leaves as it is.
-    HopperMovedSinceFrame = 0;
-    ShownBack = Back;
-    // The frame is drawn again as it was, its trail the frames before it. Back at the present, the
-    // newest frame is the hopper as it stands, and the trail is whole again once it is drawn.
-    const FrameStruct &Shown = FrameBack(Frames, Back);
-    MoveTo(Shown.Hopper);
-    FootContact = Shown.Contact;
-    TrailOf(Frames, Back, BlurHopper);
+    R.ShownBack = Back;
+    // The frame is drawn again as it was, with its own trail, which the drawing leaves as it is.
+    // Back at the present, the newest frame is the hopper as it stands, and the trail is whole
+    // again once it is drawn.
+    PlacePose(PoseOf(R.Frames, Back, 0));
     glutPostRedisplay();
-    TellReplay(Shown.Time, Back, Kept);
+    TellReplay(FrameBack(R.Frames, Back).Time, Back, Kept);
 }
 
 void ContinueFromShown()
 {
-    if (!Replaying)
+    ReplayStruct &R = Replay();
+    if (!R.Replaying)
         return;
-    if (ShownBack == 0) {
+    if (R.ShownBack == 0) {
         BackToPresent();
         return;
     }
     // The frame is let go with those after it and drawn again as the newest, from its own trail,
-    // its time and its account: the toy goes on as if it had been paused there.
-    const FrameStruct Shown = FrameBack(Frames, ShownBack);
-    TrailOf(Frames, ShownBack, BlurHopper);
-    DropNewest(Frames, ShownBack + 1);
-    Replaying = false;
+    // its time and its account: the toy goes on as if it had been paused there. Drawn as the
+    // newest frame again, its trail moves on behind it, and it is kept.
+    const FrameStruct Shown = FrameBack(R.Frames, R.ShownBack);
+    PlacePose(PoseOf(R.Frames, R.ShownBack, 1));
+    DropNewest(R.Frames, R.ShownBack + 1);
+    R.Replaying = false;
     MeasureFrom(Shown.Time, Shown.Account);
-    // Drawn as the newest frame again: its trail moves on behind it, and it is kept.
-    HopperMovedSinceFrame = 1;
     glutPostRedisplay();
     TellContinued(Shown.Time);
 }
 
 void BackToPresent()
 {
-    if (!Replaying)
+    ReplayStruct &R = Replay();
+    if (!R.Replaying)
         return;
-    Replaying = false;
-    MoveTo(Present);
-    FootContact = PresentContact;
-    HopperMovedSinceFrame = PresentMoved;
-    std::copy(std::begin(PresentTrail), std::end(PresentTrail), std::begin(BlurHopper));
-}
-
-void ForgetFrames()
-{
-    Frames = FramesStruct{};
-    Replaying = false;
-    ShownBack = 0;
+    R.Replaying = false;
+    PlacePose(R.Present);
 }

@@ -17,7 +17,3 @@ void ContinueFromShown();
 // Called before a step that runs the toy's time on: what it runs on from is the present, not the
 // frame shown.
 void BackToPresent();
-
-// Lets go of every kept frame and of the frame shown. The program itself never calls it; it lets
-// each test start afresh.
-void ForgetFrames();

@@ -3,6 +3,3 @@
 #pragma once
 
 void TellSceneIfChanged();
-
-// Forgets what was told, so that the next call tells the scene whatever it is (tests).
-void ForgetToldScene();

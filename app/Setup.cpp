@@ -5,6 +5,7 @@
 
 #include "app/Measure.h"
 #include "app/Options.h"
+#include "app/Session.h"
 #include "platform/Clock.h"
 #include "platform/Notices.h"
 #include "state/State.h"
@@ -12,17 +13,13 @@
 
 namespace {
 
-std::vector<double> StartValues;
+SetupStruct &Setup()
+{
+    return Session().Setup;
+}
 
-// What was told last; empty before the first telling.
-std::vector<double> ToldValues;
-double ToldSpeed = 0.0;
-std::string ToldSetup;
-
-// A key pressed during a pan, waiting to be told: the key plus one, 0 for none.
-int Deferred = 0;
-
-bool KeyOf(std::size_t Index, unsigned char Key)
+// Whether the setting at Index is the one Key steps or switches.
+bool IsSettingOfKey(std::size_t Index, unsigned char Key)
 {
     const std::string &Name = SettingNames()[Index];
     const Controls::TuningEntry *Tuning = Controls::TuningOfKey(Key);
@@ -35,11 +32,12 @@ bool KeyOf(std::size_t Index, unsigned char Key)
 
 void RememberStartValues()
 {
-    StartValues = SettingValues();
+    Setup().StartValues = SettingValues();
 }
 
 void ReturnToStartValues()
 {
+    const std::vector<double> &StartValues = Setup().StartValues;
     std::vector<SettingStruct> Settings;
     for (std::size_t i = 0; i < StartValues.size(); ++i)
         Settings.push_back({static_cast<int>(i), StartValues[i]});
@@ -67,40 +65,42 @@ std::string TakeSettingText(const std::string &Name, const std::string &Text)
 
 std::string CurrentSetup()
 {
-    return SetupQuery(StartValues, SettingValues(), ClockSpeed());
+    return SetupQuery(Setup().StartValues, SettingValues(), ClockSpeed());
 }
 
 void TellEverySetting()
 {
-    ToldValues.clear();
+    Setup().ToldValues.clear();
     TellSetupChanges();
 }
 
 void TellSetupChanges(unsigned char Key)
 {
+    SetupStruct &S = Setup();
     if (Panning) {
-        Deferred = Key + 1;
+        S.Deferred = true;
+        S.DeferredKey = Key;
         return;
     }
-    Deferred = 0;
+    S.Deferred = false;
     const std::vector<double> Values = SettingValues();
-    const bool First = ToldValues.empty();
+    const bool First = S.ToldValues.empty();
     for (std::size_t i = 0; i < Values.size(); ++i)
-        if (First || Values[i] != ToldValues[i] || KeyOf(i, Key))
+        if (First || Values[i] != S.ToldValues[i] || IsSettingOfKey(i, Key))
             TellSetting(SettingNames()[i].c_str(), Values[i]);
-    if (First || ClockSpeed() != ToldSpeed)
+    if (First || ClockSpeed() != S.ToldSpeed)
         TellSetting(Controls::Speed().Name.c_str(), ClockSpeed());
-    ToldValues = Values;
-    ToldSpeed = ClockSpeed();
+    S.ToldValues = Values;
+    S.ToldSpeed = ClockSpeed();
 
-    const std::string Setup = CurrentSetup();
-    if (First || Setup != ToldSetup)
-        TellSetup(Setup.c_str());
-    ToldSetup = Setup;
+    const std::string Query = CurrentSetup();
+    if (First || Query != S.ToldSetup)
+        TellSetup(Query.c_str());
+    S.ToldSetup = Query;
 }
 
 void TellDeferredSetup()
 {
-    if (Deferred != 0)
-        TellSetupChanges(static_cast<unsigned char>(Deferred - 1));
+    if (Setup().Deferred)
+        TellSetupChanges(Setup().DeferredKey);
 }

@@ -1,6 +1,8 @@
 #include "state/State.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 const HopperStruct DefaultHopper = {
     {0.0, 0.0, 0.5},    // Hip
@@ -125,6 +127,25 @@ void ResetState()
     TextureWidth = 0;
     TextureHeight = 0;
     texName = 0;
+}
+
+HopperPoseStruct CurrentPose()
+{
+    HopperPoseStruct Pose{Hopper, FootContact, {}, HopperMovedSinceFrame};
+    std::copy(std::begin(BlurHopper), std::end(BlurHopper), std::begin(Pose.Trail));
+    return Pose;
+}
+
+void PlacePose(const HopperPoseStruct &Pose)
+{
+    Hopper.Hip = Pose.Hopper.Hip;
+    Hopper.Knee = Pose.Hopper.Knee;
+    Hopper.Ankle = Pose.Hopper.Ankle;
+    Hopper.Foot = Pose.Hopper.Foot;
+    Hopper.HipVelocity = Pose.Hopper.HipVelocity;
+    FootContact = Pose.Contact;
+    std::copy(std::begin(Pose.Trail), std::end(Pose.Trail), std::begin(BlurHopper));
+    HopperMovedSinceFrame = Pose.Moved;
 }
 
 namespace {

@@ -59,6 +59,22 @@ extern int BlurHopperInitialized;
 // trail as it is.
 extern int HopperMovedSinceFrame;
 
+// The hopper as drawn at a moment, beside its settings: its motion, its foot's contact, the trail
+// behind it and whether the toy's time moved it since the last frame. Looking back puts a moment
+// of the past in place of the present, and the present back again.
+struct HopperPoseStruct {
+    HopperStruct Hopper;
+    int Contact;
+    HopperStruct Trail[BlurHopperCount];
+    int Moved;
+};
+
+// The live hopper's pose.
+HopperPoseStruct CurrentPose();
+// Puts Pose in place of the live hopper's: its motion (the settings stay the person's now), the
+// foot's contact, the trail and whether it moved.
+void PlacePose(const HopperPoseStruct &Pose);
+
 // Simulation inputs and contact.
 extern double GravityPercent;
 extern int FootContact;

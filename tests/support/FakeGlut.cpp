@@ -1,7 +1,7 @@
 #include <GL/glut.h>
 
 #include "app/Loop.h"
-#include "app/Replay.h"
+#include "app/Session.h"
 #include "state/State.h"
 #include "support/Fakes.h"
 
@@ -29,5 +29,5 @@ void ResetAll()
     FakeSamplesWanted = false;
     FakeSamples.clear();
     FakeReplayWanted = false;
-    ForgetFrames();
+    StartSession();
 }

@@ -16,7 +16,6 @@ protected:
     void SetUp() override
     {
         ResetAll();
-        ForgetToldScene();
         FakeNotices.clear();
         FakeClockNow = 1000;
         CurrentTime = 1000;
