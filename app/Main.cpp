@@ -56,7 +56,7 @@ int main(int argc, char **argv)
     // Answered before anything else, with or without a display, as a menu or a terminal without
     // X may ask.
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::fputs(Controls::HelpText().c_str(), stdout);
+        std::fputs(Guide::HelpText().c_str(), stdout);
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
@@ -75,7 +75,7 @@ int main(int argc, char **argv)
     if (Options.RecordPath) {
         std::string Problem;
         if (!OpenRecordFile(*Options.RecordPath, RecordFirstWords(), Problem)) {
-            const RefusalStruct Refusal{RefusalStruct::Setting, "--" + Controls::Record().Name,
+            const RefusalStruct Refusal{RefusalStruct::Setting, "--" + Settings::Record().Name,
                                         Problem};
             if (RefusedOptionsEndTheProgram()) {
                 std::fprintf(stderr, "%s\n", RefusalLine(Refusal).c_str());
@@ -90,7 +90,7 @@ int main(int argc, char **argv)
 
     StartSession();
     RememberStartValues();
-    ApplySettings(Options.Settings);
+    Settings::Apply(Options.Settings);
     if (Options.Speed)
         SetClockSpeed(*Options.Speed);
     TellEverySetting();

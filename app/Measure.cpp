@@ -63,11 +63,11 @@ void StartMeasuring(const std::string &Version)
     if (!RecordFileOpen())
         return;
     RecordLine(RecordFirstWords() + Version);
-    const std::vector<std::string> &Names = SettingNames();
-    const std::vector<double> Values = SettingValues();
+    const std::vector<std::string> &Names = Settings::Names();
+    const std::vector<double> Values = Settings::Values();
     for (std::size_t i = 0; i < Names.size(); ++i)
         RecordLine("# " + Names[i] + "," + CsvNumber(Values[i]));
-    RecordLine("# " + Controls::Speed().Name + "," + CsvNumber(ClockSpeed()));
+    RecordLine("# " + Settings::Speed().Name + "," + CsvNumber(ClockSpeed()));
     const std::string Setup = CurrentSetup();
     RecordLine("# link,index.html" + (Setup.empty() ? "" : "?" + Setup));
     RecordLine(CsvColumns());

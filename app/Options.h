@@ -13,11 +13,7 @@
 #include <string>
 #include <vector>
 
-struct SettingStruct {
-    // The entry's place among the tunable values (SettingNames()).
-    int Index;
-    double Value;
-};
+#include "ui/Settings.h"
 
 struct RefusalStruct {
     enum KindEnum { Unknown, Stray, Setting } Kind;
@@ -30,7 +26,7 @@ struct RefusalStruct {
 
 struct OptionsStruct {
     // Each value once, in the order given; each already within its limits.
-    std::vector<SettingStruct> Settings;
+    std::vector<::Settings::Change> Settings;
     std::optional<double> Speed;
     // The file to record the measurements in (--record FILE), as given.
     std::optional<std::string> RecordPath;
@@ -48,13 +44,3 @@ std::string AddressRefusal(const RefusalStruct &Refusal);
 // The checks alone: nothing when all the arguments are accepted, otherwise the line naming the
 // first wrong one.
 std::optional<std::string> OptionsError(int Count, const char *const *Arguments);
-
-// The tunable values' names, in the list's order, and their values now.
-const std::vector<std::string> &SettingNames();
-std::vector<double> SettingValues();
-void ApplySettings(const std::vector<SettingStruct> &Settings);
-
-// The settings that differ from Defaults (as the panel shows them) and a speed other than 1, as a
-// web address's query without its "?": stiffness=252&mass=0.9. Empty when there are none.
-std::string SetupQuery(const std::vector<double> &Defaults, const std::vector<double> &Values,
-                       double Speed);

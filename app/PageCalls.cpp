@@ -17,7 +17,7 @@ extern "C" {
 // The page's speed control, held to the limits the command line keeps.
 void WebClockSpeed(double Speed)
 {
-    if (!Controls::SpeedAccepted(Speed))
+    if (!Settings::SpeedAccepted(Speed))
         return;
     SetClockSpeed(Speed);
     TellSetupChanges();

@@ -21,9 +21,9 @@ SetupStruct &Setup()
 // Whether the setting at Index is the one Key steps or switches.
 bool IsSettingOfKey(std::size_t Index, unsigned char Key)
 {
-    const std::string &Name = SettingNames()[Index];
-    const Controls::TuningEntry *Tuning = Controls::TuningOfKey(Key);
-    const Controls::SwitchEntry *Switch = Controls::SwitchOfKey(Key);
+    const std::string &Name = Settings::Names()[Index];
+    const Settings::TuningEntry *Tuning = Settings::TuningOfKey(Key);
+    const Settings::SwitchEntry *Switch = Settings::SwitchOfKey(Key);
     return (Tuning != nullptr && Tuning->Name == Name) ||
            (Switch != nullptr && Switch->Name == Name);
 }
@@ -32,17 +32,17 @@ bool IsSettingOfKey(std::size_t Index, unsigned char Key)
 
 void RememberStartValues()
 {
-    Setup().StartValues = SettingValues();
+    Setup().StartValues = Settings::Values();
 }
 
 void ReturnToStartValues()
 {
     const std::vector<double> &StartValues = Setup().StartValues;
-    std::vector<SettingStruct> Settings;
+    std::vector<Settings::Change> Settings;
     for (std::size_t i = 0; i < StartValues.size(); ++i)
         Settings.push_back({static_cast<int>(i), StartValues[i]});
-    ApplySettings(Settings);
-    SetClockSpeed(Controls::Speed().Choices.front().Value);
+    Settings::Apply(Settings);
+    SetClockSpeed(Settings::Speed().Choices.front().Value);
     MeasureSettings();
     TellSetupChanges();
 }
@@ -55,7 +55,7 @@ std::string TakeSettingText(const std::string &Name, const std::string &Text)
     if (!Options.Refusals.empty())
         return Options.Refusals.front().Problem.empty() ? "is not a setting"
                                                         : Options.Refusals.front().Problem;
-    ApplySettings(Options.Settings);
+    Settings::Apply(Options.Settings);
     if (Options.Speed)
         SetClockSpeed(*Options.Speed);
     MeasureSettings();
@@ -65,7 +65,7 @@ std::string TakeSettingText(const std::string &Name, const std::string &Text)
 
 std::string CurrentSetup()
 {
-    return SetupQuery(Setup().StartValues, SettingValues(), ClockSpeed());
+    return Settings::SetupQuery(Setup().StartValues, Settings::Values(), ClockSpeed());
 }
 
 void TellEverySetting()
@@ -83,13 +83,13 @@ void TellSetupChanges(unsigned char Key)
         return;
     }
     S.Deferred = false;
-    const std::vector<double> Values = SettingValues();
+    const std::vector<double> Values = Settings::Values();
     const bool First = S.ToldValues.empty();
     for (std::size_t i = 0; i < Values.size(); ++i)
         if (First || Values[i] != S.ToldValues[i] || IsSettingOfKey(i, Key))
-            TellSetting(SettingNames()[i].c_str(), Values[i]);
+            TellSetting(Settings::Names()[i].c_str(), Values[i]);
     if (First || ClockSpeed() != S.ToldSpeed)
-        TellSetting(Controls::Speed().Name.c_str(), ClockSpeed());
+        TellSetting(Settings::Speed().Name.c_str(), ClockSpeed());
     S.ToldValues = Values;
     S.ToldSpeed = ClockSpeed();
 

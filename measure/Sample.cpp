@@ -20,13 +20,7 @@ SampleStruct SampleOf(double Time, const HopperStruct &H, int Contact, int PushO
     // The foot stays on the floor while the leg is shorter than relaxed, and hangs relaxed below
     // the hip in flight.
     S.LegLength = std::min(H.Hip.Z, H.EquilibriumLength);
-    S.LegForce = 0.0;
-    if (Contact) {
-        S.LegForce = H.Stiffness * (H.EquilibriumLength - H.Hip.Z) -
-                     H.Mass * H.Damping * H.HipVelocity.Z;
-        if (PushOn && PushActs(H.HipVelocity.Z))
-            S.LegForce += H.Mass * H.ActiveForce;
-    }
+    S.LegForce = Contact ? LegForce(H, PushOn) : 0.0;
     S.Contact = Contact;
     S.Energy = EnergyOf(H, Contact, GravityPercent);
     S.Account = Account;

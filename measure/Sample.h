@@ -25,9 +25,7 @@ struct SampleStruct {
 };
 
 // The sample of Hopper at Time, under the contact state the next step reads and the push switch.
-// With the foot down the law's acceleration, times the mass, is the leg's force less the weight
-// the floor does not give back: the leg's force is
-//   k (L - z) - m c vz + m A (while the push acts).
+// The leg's force is the law's own (sim/Forces.h).
 SampleStruct SampleOf(double Time, const HopperStruct &Hopper, int Contact, int PushOn,
                       double GravityPercent, const AccountStruct &Account);
 

@@ -21,15 +21,24 @@ bool PushActs(double VelocityZ)
     return VelocityZ >= -StillSpeed;
 }
 
+double LegSpringAndDamper(const HopperStruct &H)
+{
+    return -(H.Stiffness / H.Mass) * (H.Hip.Z - H.EquilibriumLength) - H.Damping * H.HipVelocity.Z;
+}
+
+double LegForce(const HopperStruct &H, int PushOn)
+{
+    const double Push = PushOn && PushActs(H.HipVelocity.Z) ? H.ActiveForce : 0.0;
+    return H.Mass * (LegSpringAndDamper(H) + Push);
+}
+
 double GetVerticalAcceleration()
 {
     double ZDotDot = -Hopper.Gravity;
     if (FootContact) {
         // While the foot is down the floor gives back GravityPercent of gravity. The terms are
         // added in this order on purpose: the result must match to the last bit.
-        ZDotDot = -(Hopper.Stiffness / Hopper.Mass) * (Hopper.Hip.Z - Hopper.EquilibriumLength) -
-                  Hopper.Damping * Hopper.HipVelocity.Z + GravityPercent * Hopper.Gravity -
-                  Hopper.Gravity;
+        ZDotDot = LegSpringAndDamper(Hopper) + GravityPercent * Hopper.Gravity - Hopper.Gravity;
         if (ForceOn && PushActs(Hopper.HipVelocity.Z))
             ZDotDot += Hopper.ActiveForce;
     }

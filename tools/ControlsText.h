@@ -12,7 +12,10 @@
 #include "ui/Guide.h"
 #include "ui/MouseZones.h"
 
-namespace Controls {
+namespace Written {
+
+using namespace Settings;
+using namespace Guide;
 
 // A key or a line of text for roff: a backslash or a minus must be escaped, and a line must not
 // start with a control character.
@@ -166,4 +169,4 @@ inline std::string PageScript(const std::string &Version)
     return Script;
 }
 
-}  // namespace Controls
+}  // namespace Written

@@ -24,13 +24,13 @@ int main(int argc, char **argv)
     }
     std::string Text;
     if (std::strcmp(argv[1], "help") == 0) {
-        Text = Controls::HelpText();
+        Text = Guide::HelpText();
     } else if (std::strcmp(argv[1], "manual") == 0) {
-        Text = Controls::ManualSections();
+        Text = Written::ManualSections();
     } else if (std::strcmp(argv[1], "page") == 0) {
-        Text = Controls::PageScript(TROMPLET_VERSION);
+        Text = Written::PageScript(TROMPLET_VERSION);
     } else if (std::strcmp(argv[1], "readme") == 0) {
-        Text = Controls::ReadmeTables();
+        Text = Written::ReadmeTables();
     } else if (std::strcmp(argv[1], "glue") == 0) {
         Text = Channel::Glue();
     } else {

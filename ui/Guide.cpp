@@ -4,7 +4,9 @@
 #include "state/State.h"
 #include "ui/MouseZones.h"
 
-namespace Controls {
+namespace Guide {
+
+using namespace Settings;
 
 namespace {
 
@@ -187,4 +189,4 @@ std::string HelpText()
     return Text;
 }
 
-}  // namespace Controls
+}  // namespace Guide

@@ -11,7 +11,7 @@
 #include "platform/ExitStatus.h"
 #include "ui/Settings.h"
 
-namespace Controls {
+namespace Guide {
 
 const char *KeysRule();
 
@@ -30,7 +30,7 @@ std::string MouseParagraph();
 // Fills Text into lines of at most Width columns, each starting with Indent.
 std::string Wrap(const std::string &Text, const std::string &Indent, std::size_t Width = 96);
 
-std::string KeyPair(const TuningEntry &Entry);
+std::string KeyPair(const Settings::TuningEntry &Entry);
 
 // The options that set the values the keys tune, with what each takes and its default.
 std::vector<std::pair<std::string, std::string>> OptionItems();
@@ -39,4 +39,4 @@ std::string OptionsRule();
 // What tromplet --help prints.
 std::string HelpText();
 
-}  // namespace Controls
+}  // namespace Guide

@@ -14,7 +14,7 @@ namespace {
 // is brought back up by whole steps, one taken above Highest back down, so it stays on the
 // key's grid of steps. A missing limit never stops a key.
 template <typename T>
-void StepWithin(T &Variable, const Controls::TuningEntry &Entry, bool Up)
+void StepWithin(T &Variable, const Settings::TuningEntry &Entry, bool Up)
 {
     using Limits = std::numeric_limits<T>;
     const T Step = static_cast<T>(Entry.StepValue);
@@ -39,7 +39,7 @@ void Keyboard(unsigned char Key, int X, int Y)
 {
     (void)X;
     (void)Y;
-    if (const Controls::TuningEntry *Entry = Controls::TuningOfKey(Key)) {
+    if (const Settings::TuningEntry *Entry = Settings::TuningOfKey(Key)) {
         const bool Up = Key == static_cast<unsigned char>(Entry->Raise);
         if (Entry->IntVariable)
             StepWithin(*Entry->IntVariable, *Entry, Up);
@@ -47,13 +47,13 @@ void Keyboard(unsigned char Key, int X, int Y)
             StepWithin(*Entry->DoubleVariable, *Entry, Up);
         return;
     }
-    if (const Controls::SwitchEntry *Entry = Controls::SwitchOfKey(Key)) {
+    if (const Settings::SwitchEntry *Entry = Settings::SwitchOfKey(Key)) {
         *Entry->Variable ^= 1;
         // Switched on, the next simulation step writes the full panel.
         if (Entry->Variable == &DisplayInfoOn && DisplayInfoOn == 0)
             DisplayShortInfo();
         return;
     }
-    if (Key == static_cast<unsigned char>(Controls::Quit().Key))
+    if (Key == static_cast<unsigned char>(Settings::Quit().Key))
         std::exit(EndingStatus());
 }

@@ -77,11 +77,11 @@ const std::vector<PanelRow> &FullRows()
         };
 #define HEADING(Text) List.push_back({HeadingColour, Text, nullptr, nullptr});
 #define READOUT(Variable, Row)                                                                     \
-    Value(Row, Controls::AddressIf<const int>(Variable),                                           \
-          Controls::AddressIf<const double>(Variable));
+    Value(Row, Settings::AddressIf<const int>(Variable),                                           \
+          Settings::AddressIf<const double>(Variable));
 #define TUNING(Raise, Lower, Type, Variable, Step, Lowest, Highest, Name, What, Unit, Detail, Row) \
     Value(std::string(Row) + " (" + (Raise) + "/" + (Lower) + ")",                                 \
-          Controls::AddressIf<const int>(Variable), Controls::AddressIf<const double>(Variable));
+          Settings::AddressIf<const int>(Variable), Settings::AddressIf<const double>(Variable));
 #define SWITCH(Key, Variable, Name, What, Row)                                                     \
     if (&(Variable) != &DisplayInfoOn)                                                             \
         Value(std::string(Row) + " (" + (Key) + ")", &(Variable), nullptr);

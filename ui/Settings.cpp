@@ -8,7 +8,7 @@
 #include "state/State.h"
 #include "ui/SettingText.h"
 
-namespace Controls {
+namespace Settings {
 
 namespace {
 
@@ -151,4 +151,4 @@ const SwitchEntry *SwitchOfKey(unsigned char Key)
     return nullptr;
 }
 
-}  // namespace Controls
+}  // namespace Settings

@@ -1,7 +1,8 @@
 // Every setting the program has, as ui/Controls.def lists them: the tuning keys' values, the
 // switches, the quit key and the clock's speed, each with its name, its keys, its step and limits,
-// its panel row and the words that describe it. The keyboard, the options, the web page's address
-// and every text that names a setting read them from here.
+// its panel row and the words that describe it; and their values, read from a text, given and
+// written as an address. The keyboard, the options, the web page's address and fields, and every
+// text that names a setting read them from here.
 #pragma once
 
 #include <optional>
@@ -9,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace Controls {
+namespace Settings {
 
 // Variable's address when it is of type Wanted, otherwise none: an entry of the list names an int
 // or a double, and its readers keep one pointer of each kind, one of them set.
@@ -103,4 +104,44 @@ const SwitchEntry *SwitchOfKey(unsigned char Key);
 // A number as the texts write it: 0.1, 25, 1e-05.
 std::string Number(double Value);
 
-}  // namespace Controls
+// Every setting a value can be given for, by the command line, the page's address or its fields:
+// the values the keys tune, then the switches, in the list's order (ui/SettingValues.cpp).
+struct Entry {
+    std::string Name;
+    // The value itself: one of the two is set, by its type.
+    int *IntVariable;
+    double *DoubleVariable;
+    bool Switch;
+    // The keys' limits: a value given outside them is refused rather than brought back, since the
+    // person asked for that number and should hear that it is not one the toy takes.
+    std::optional<double> Lowest;
+    std::optional<double> Highest;
+};
+const std::vector<Entry> &Entries();
+// The entry's place in Entries(), or -1 when no setting has that name.
+int IndexOf(const std::string &Name);
+// Their names, and their values now, in that order.
+const std::vector<std::string> &Names();
+std::vector<double> Values();
+
+// A value for the entry at Index, to be given to it.
+struct Change {
+    int Index;
+    double Value;
+};
+void Apply(const std::vector<Change> &Changes);
+
+// Text as a value of Entry, within its limits, or nothing; and what the entry takes, as a phrase
+// after its name ("takes a number of at least 0.05").
+std::optional<double> Read(const Entry &Setting, const std::string &Text);
+std::string Accepts(const Entry &Setting);
+// The same for the clock's speed.
+std::optional<double> ReadSpeed(const std::string &Text);
+std::string SpeedAccepts();
+
+// The settings that differ from Defaults (as the panel shows them) and a speed other than 1, as a
+// web address's query without its "?": stiffness=252&mass=0.9. Empty when there are none.
+std::string SetupQuery(const std::vector<double> &Defaults, const std::vector<double> &Values,
+                       double Speed);
+
+}  // namespace Settings

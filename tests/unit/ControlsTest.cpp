@@ -19,7 +19,7 @@
 
 namespace {
 
-using Controls::TuningEntry;
+using Settings::TuningEntry;
 
 // The full panel as the terminal shows it now.
 Screen Panel()
@@ -80,7 +80,7 @@ protected:
 TEST_F(ControlsTest, EachPairStepsThePanelRowItNamesByItsStepInThePanelsOrder)
 {
     int LastIndex = -1;
-    for (const TuningEntry &Entry : Controls::Tuning()) {
+    for (const TuningEntry &Entry : Settings::Tuning()) {
         ResetAll();
         const PanelRow Before = FindRow(Panel(), Entry.Row);
         EXPECT_EQ(Before.Label, Entry.Row + " (" + Keys(Entry) + "): ");
@@ -98,7 +98,7 @@ TEST_F(ControlsTest, EachPairStepsThePanelRowItNamesByItsStepInThePanelsOrder)
 
 TEST_F(ControlsTest, EachSwitchFlipsThePanelRowItNames)
 {
-    for (const Controls::SwitchEntry &Entry : Controls::Switches()) {
+    for (const Settings::SwitchEntry &Entry : Settings::Switches()) {
         ResetAll();
         const PanelRow Before = FindRow(Panel(), Entry.Row);
         EXPECT_EQ(Before.Label, Entry.Row + " (" + Entry.Key + "): ");
@@ -118,22 +118,22 @@ TEST_F(ControlsTest, EachOptionSetsThePanelRowItsEntryNamesAndItsDefaultIsTheRow
         const char *Line[] = {"tromplet", Argument.c_str()};
         const OptionsStruct Options = ReadOptions(2, Line);
         EXPECT_TRUE(Options.Refusals.empty()) << Argument;
-        ApplySettings(Options.Settings);
+        Settings::Apply(Options.Settings);
     };
-    for (const TuningEntry &Entry : Controls::Tuning()) {
+    for (const TuningEntry &Entry : Settings::Tuning()) {
         ResetAll();
         const double Start = RowValue(Entry.Row);
-        EXPECT_EQ(Controls::ValueText(Entry), SettingText(Start, Entry.Whole)) << Entry.Name;
+        EXPECT_EQ(Settings::ValueText(Entry), SettingText(Start, Entry.Whole)) << Entry.Name;
         Press(Entry.Raise, 2);
         const double Raised = RowValue(Entry.Row);
         ResetAll();
         SetByOption(Entry.Name, SettingText(Raised, Entry.Whole));
         EXPECT_EQ(RowValue(Entry.Row), Raised) << Entry.Name;
     }
-    for (const Controls::SwitchEntry &Entry : Controls::Switches()) {
+    for (const Settings::SwitchEntry &Entry : Settings::Switches()) {
         ResetAll();
         const double Start = RowValue(Entry.Row);
-        EXPECT_EQ(Controls::ValueText(Entry), SettingText(Start, true)) << Entry.Name;
+        EXPECT_EQ(Settings::ValueText(Entry), SettingText(Start, true)) << Entry.Name;
         SetByOption(Entry.Name, SettingText(1.0 - Start, true));
         EXPECT_EQ(RowValue(Entry.Row), 1.0 - Start) << Entry.Name;
     }
@@ -170,7 +170,7 @@ TEST_F(ControlsTest, TheNoteSaysWhereTheKeysStopAndKeysWithoutOneNeverStop)
 {
     // Far enough for every limit the program has today to be reached from the start values.
     const int Presses = 1000;
-    for (const TuningEntry &Entry : Controls::Tuning()) {
+    for (const TuningEntry &Entry : Settings::Tuning()) {
         const Limits L = ReadNote(Entry.Note);
         const double Step = std::stod(Entry.Step);
         ResetAll();
@@ -195,7 +195,7 @@ std::set<char> CharactersThatChangeThePanel()
     std::set<char> Answered;
     for (int Code = 0; Code < 256; ++Code) {
         const auto Key = static_cast<unsigned char>(Code);
-        if (Key == static_cast<unsigned char>(Controls::Quit().Key))
+        if (Key == static_cast<unsigned char>(Settings::Quit().Key))
             continue;
         ResetAll();
         const std::vector<ScreenRow> Before = Panel().Rows;
@@ -209,12 +209,12 @@ std::set<char> CharactersThatChangeThePanel()
 std::set<char> ListedCharacters(bool WithQuit)
 {
     std::set<char> Listed;
-    for (const TuningEntry &Entry : Controls::Tuning())
+    for (const TuningEntry &Entry : Settings::Tuning())
         Listed.insert({Entry.Raise, Entry.Lower});
-    for (const Controls::SwitchEntry &Entry : Controls::Switches())
+    for (const Settings::SwitchEntry &Entry : Settings::Switches())
         Listed.insert(Entry.Key);
     if (WithQuit)
-        Listed.insert(Controls::Quit().Key);
+        Listed.insert(Settings::Quit().Key);
     return Listed;
 }
 
@@ -225,7 +225,7 @@ TEST_F(ControlsTest, TheKeyboardAnswersTheListedCharactersAndNoOthers)
 
 TEST(ControlsDeathTest, TheListedQuitKeyEndsTheProgram)
 {
-    EXPECT_EXIT(Keyboard(Controls::Quit().Key, 0, 0), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(Keyboard(Settings::Quit().Key, 0, 0), ::testing::ExitedWithCode(0), "");
 }
 
 // The keys the --help text names: the first word of each indented line of the paragraph that
@@ -276,9 +276,9 @@ std::set<char> KeysInManual(const std::string &Manual)
 TEST_F(ControlsTest, TheHelpAndTheManualNameEveryKeyTheKeyboardAnswers)
 {
     std::set<char> Answered = CharactersThatChangeThePanel();
-    Answered.insert(Controls::Quit().Key);
-    EXPECT_EQ(KeysInHelp(Controls::HelpText()), Answered);
-    EXPECT_EQ(KeysInManual(Controls::ManualSections()), Answered);
+    Answered.insert(Settings::Quit().Key);
+    EXPECT_EQ(KeysInHelp(Guide::HelpText()), Answered);
+    EXPECT_EQ(KeysInManual(Written::ManualSections()), Answered);
 }
 
 }  // namespace

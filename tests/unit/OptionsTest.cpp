@@ -117,7 +117,7 @@ TEST(OptionsTest, EachSettingTakesATypicalValueAndEachOfItsLimitsInBothForms)
         const OptionsStruct Options = Read(G.Arguments);
         EXPECT_TRUE(Options.Refusals.empty()) << Joined(G.Arguments);
         ASSERT_EQ(Options.Settings.size(), 1u) << Joined(G.Arguments);
-        EXPECT_EQ(SettingNames().at(static_cast<std::size_t>(Options.Settings[0].Index)), G.Name)
+        EXPECT_EQ(Settings::Names().at(static_cast<std::size_t>(Options.Settings[0].Index)), G.Name)
             << Joined(G.Arguments);
         EXPECT_EQ(Options.Settings[0].Value, G.Value) << Joined(G.Arguments);
         EXPECT_FALSE(Options.Speed) << Joined(G.Arguments);
@@ -209,7 +209,8 @@ TEST(OptionsTest, EachRefusalIsToldAndTheOtherSettingsStillHold)
     const OptionsStruct Options = Read(
         {"--mass=0", "--stiffness=400", "--bogus=1", "--speed=0.25", "--stiffness=1"});
     ASSERT_EQ(Options.Settings.size(), 1u);
-    EXPECT_EQ(SettingNames().at(static_cast<std::size_t>(Options.Settings[0].Index)), "stiffness");
+    EXPECT_EQ(Settings::Names().at(static_cast<std::size_t>(Options.Settings[0].Index)),
+              "stiffness");
     EXPECT_EQ(Options.Settings[0].Value, 400.0);
     EXPECT_EQ(Options.Speed, std::optional<double>(0.25));
     std::vector<std::string> Told;
@@ -225,7 +226,7 @@ TEST(OptionsTest, EachRefusalIsToldAndTheOtherSettingsStillHold)
 
 TEST(OptionsTest, TheAddressCarriesTheValuesThatDifferFromTheDefaultsAsThePanelShowsThem)
 {
-    const std::vector<std::string> &Names = SettingNames();
+    const std::vector<std::string> &Names = Settings::Names();
     const auto At = [&Names](const std::string &Name) {
         for (std::size_t i = 0; i < Names.size(); ++i)
             if (Names[i] == Name)
@@ -260,7 +261,7 @@ TEST(OptionsTest, TheAddressCarriesTheValuesThatDifferFromTheDefaultsAsThePanelS
         std::vector<double> Values = Defaults;
         for (const auto &[Name, Value] : C.Changed)
             Values[At(Name)] = Value;
-        EXPECT_EQ(SetupQuery(Defaults, Values, C.Speed), C.Query) << C.Query;
+        EXPECT_EQ(Settings::SetupQuery(Defaults, Values, C.Speed), C.Query) << C.Query;
     }
 }
 

@@ -31,7 +31,7 @@ TEST(SetupTest, EverySettingOnceAtTheStartThenWhatEachKeyChanged)
     RememberStartValues();
     FakeNotices.clear();
     TellEverySetting();
-    const std::size_t Settings = Controls::Tuning().size() + Controls::Switches().size();
+    const std::size_t Settings = Settings::Tuning().size() + Settings::Switches().size();
     ASSERT_EQ(FakeNotices.size(), Settings + 2);  // and the speed, and the setup
     EXPECT_EQ(FakeNotices.front(), "setting frames-per-second 60");
     EXPECT_EQ(FakeNotices[Settings], "setting speed 1");
