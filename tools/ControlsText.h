@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <string>
 
+#include "measure/Frames.h"
 #include "measure/Sample.h"
 #include "state/State.h"
 #include "tools/ChannelText.h"
 #include "ui/Guide.h"
 #include "ui/MouseZones.h"
+#include "ui/SettingText.h"
 
 namespace Written {
 
@@ -127,9 +129,21 @@ inline std::string Js(const std::string &Text)
     return Out + "'";
 }
 
+// Whether the entry is a setting of the hop's law of motion (sim/Forces.h reads it): a value of the
+// hopper's record, or the share of gravity the floor gives back. The others change the picture,
+// the pace or the panel.
+inline bool OfTheLaw(const TuningEntry &Entry)
+{
+    const auto *Byte = reinterpret_cast<const unsigned char *>(Entry.DoubleVariable);
+    const auto *First = reinterpret_cast<const unsigned char *>(&Hopper);
+    return Entry.DoubleVariable == &GravityPercent ||
+           (Byte != nullptr && Byte >= First && Byte < First + sizeof Hopper);
+}
+
 // The web page's list of the controls: a module whose one export, Controls, the page's modules
-// import, with the measurements' columns and the program's Version for the page's data, and the
-// names of the channel's notices and calls.
+// import, with the measurements' columns, the seconds kept to look back at and the program's
+// Version for the page's data, the decimals a value is written with, each setting's value at the
+// start and whether the hop's law reads it, and the names of the channel's notices and calls.
 inline std::string PageScript(const std::string &Version)
 {
     std::string Script =
@@ -142,7 +156,8 @@ inline std::string PageScript(const std::string &Version)
                   ", step: " + Js(Entry.Step) + ", row: " + Js(Entry.Row) +
                   ", note: " + Js(Entry.Note) + ", unit: " + Js(Entry.Unit) +
                   ", limits: " + Js(Entry.OptionNote) +
-                  ", whole: " + (Entry.Whole ? "true" : "false") + " },\n";
+                  ", whole: " + (Entry.Whole ? "true" : "false") + ", start: " + ValueText(Entry) +
+                  ", law: " + (OfTheLaw(Entry) ? "true" : "false") + " },\n";
     Script += "  ],\n  switches: [\n";
     for (const SwitchEntry &Entry : Switches())
         Script += "    { name: " + Js(Entry.Name) + ", key: " + Js(std::string(1, Entry.Key)) +
@@ -159,7 +174,9 @@ inline std::string PageScript(const std::string &Version)
     for (const SpeedChoice &Choice : Speed().Choices)
         Script += "{ value: " + Js(Number(Choice.Value)) + ", label: " + Js(Choice.Label) + " }, ";
     Script += "] },\n";
-    Script += "  measure: { version: " + Js(Version) + ", columns: [";
+    Script += "  decimals: " + Number(SettingDecimals) + ",\n";
+    Script += "  measure: { version: " + Js(Version) + ", windowSeconds: " + Number(FrameSeconds) +
+              ", columns: [";
     for (int i = 0; i < SampleColumnCount; ++i)
         Script += Js(SampleColumn(i)) + ", ";
     Script += "] },\n";

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <string>
 
+// The decimals a value is written with before its trailing zeros go.
+constexpr int SettingDecimals = 6;
+
 inline std::string SettingText(double Value, bool Whole)
 {
     char Text[64];
@@ -13,7 +16,7 @@ inline std::string SettingText(double Value, bool Whole)
         std::snprintf(Text, sizeof Text, "%d", static_cast<int>(Value));
         return Text;
     }
-    std::snprintf(Text, sizeof Text, "%f", Value);
+    std::snprintf(Text, sizeof Text, "%.*f", SettingDecimals, Value);
     std::string Out = Text;
     if (Out.find('.') != std::string::npos) {
         Out.erase(Out.find_last_not_of('0') + 1);

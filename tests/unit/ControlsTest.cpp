@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "sim/Forces.h"
 #include "state/State.h"
 #include "support/Fakes.h"
 #include "support/Terminal.h"
@@ -216,6 +217,35 @@ std::set<char> ListedCharacters(bool WithQuit)
     if (WithQuit)
         Listed.insert(Settings::Quit().Key);
     return Listed;
+}
+
+// The page says what a setting of the hop's law did to the hop, and only for those: a setting is
+// one of the law's exactly when changing it changes an acceleration of a hip in stance, pushed
+// both ways, or in pushed flight.
+TEST_F(ControlsTest, TheLawsSettingsAreThoseThatChangeTheAccelerations)
+{
+    const auto Accelerations = [] {
+        std::vector<double> All;
+        for (const int Contact : {1, 0}) {
+            FootContact = Contact;
+            GetXYHorizontalForce();
+            All.insert(All.end(),
+                       {GetVerticalAcceleration(), GetXAcceleration(), GetYAcceleration()});
+        }
+        return All;
+    };
+    for (const TuningEntry &Entry : Settings::Tuning()) {
+        ResetAll();
+        ForceOn = 1;
+        Hopper.Hip.Z = 0.25;
+        Hopper.HipVelocity = {0.5, -0.25, 0.5};
+        const std::vector<double> Before = Accelerations();
+        if (Entry.IntVariable)
+            *Entry.IntVariable += 1;
+        else
+            *Entry.DoubleVariable = *Entry.DoubleVariable * 1.5 + 0.25;
+        EXPECT_EQ(Accelerations() != Before, Written::OfTheLaw(Entry)) << Entry.Name;
+    }
 }
 
 TEST_F(ControlsTest, TheKeyboardAnswersTheListedCharactersAndNoOthers)
