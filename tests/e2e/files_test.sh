@@ -16,7 +16,7 @@ start_program "$program" "$(case_folder missing)"
 running_for_a_while || fail "ended without a picture: status $(exit_status)"
 [ "$(cat "$E2E_WORK/err.txt")" = "dragoncc.ppm: No such file or directory" ] ||
   fail "standard error without a picture: '$(cat "$E2E_WORK/err.txt")', expected 'dragoncc.ppm: No such file or directory'"
-wait_for 20 pane_has "   Textures (t): 1" || fail "no panel: $(pane | head -n 10)"
+wait_for_panel
 plain=$(colour_around $floor_x $floor_y)
 key t
 # The panel shows that t arrived; only then can an unchanged floor mean anything. It is looked at

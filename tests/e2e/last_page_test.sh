@@ -37,7 +37,7 @@ record_since() { tail -n +$(($1 + 1)) "$E2E_WORK/events"; }
 # meanwhile are taken together, with no step between them. At one frame a second instead of 60
 # that seldom happens.
 slow_frames() {
-  wait_for 20 pane_has "BlurTransparencyDecay (P/p): " || fail "no panel"
+  wait_for_panel
   xdotool mousemove 400 5 key --delay 0 $(printf 'r %.0s' $(seq 59))
   wait_for 10 pane_has "   Frames Per Second (R/r): 1" || fail "59 r did not bring the frame rate to 1: $(row 6)"
 }

@@ -107,6 +107,14 @@ pane() { tmux -L "$E2E_SOCKET" capture-pane -p -t e2e; }
 pane_with_colours() { tmux -L "$E2E_SOCKET" capture-pane -e -p -t e2e; }
 pane_has() { pane | grep -qF -- "$1"; }
 
+# The full panel's last row begins so; a page that shows it is whole.
+PANEL_LAST_ROW="   BlurTransparencyDecay (P/p): "
+# wait_for_panel [SECONDS [WHAT]]: waits for the full panel on the pane (20 s unless told), or fails
+# saying there is no panel (from WHAT).
+wait_for_panel() {
+  wait_for "${1:-20}" pane_has "$PANEL_LAST_ROW" || fail "no panel${2:+ $2}: $(pane | head -n 10)"
+}
+
 # pixel X Y: "R,G,B" of the window's pixel, 8 bits a channel.
 pixel() {
   xwd -silent -id "$E2E_WINDOW" | convert xwd:- -crop "1x1+$1+$2" -depth 8 txt:- |
@@ -205,7 +213,7 @@ check_installed_launcher() {
   local folder="$E2E_WORK/elsewhere" floor_x=448 floor_y=542 pictured
   [ -f "$2" ] || fail "no installed picture at $2"
   start_program "$1" "$folder"
-  wait_for 20 pane_has "Toggle this display (i): 1" || fail "no panel from the installed program"
+  wait_for_panel 20 "from the installed program"
   [ ! -s "$E2E_WORK/err.txt" ] || fail "standard error from the installed program: $(cat "$E2E_WORK/err.txt")"
   [ ! -e "$folder/dragoncc.ppm" ] || fail "the launcher wrote into the working folder"
   pictured=$(colour_around $floor_x $floor_y)

@@ -61,7 +61,7 @@ done
 # The toolkit's own options start the program: its window and its panel, nothing on standard error.
 quadrant_picture "$E2E_WORK/run/dragoncc.ppm"
 start_program "$program" "$E2E_WORK/run" -display "$DISPLAY" -sync -geometry 800x600+0+0
-wait_for 20 pane_has "Toggle this display (i): 1" || fail "no panel with the toolkit's options"
+wait_for_panel 20 "with the toolkit's options"
 [ ! -s "$E2E_WORK/err.txt" ] || fail "standard error with the toolkit's options: $(cat "$E2E_WORK/err.txt")"
 stop_program
 

@@ -67,7 +67,7 @@ rows_on_black() {
   done
 }
 
-wait_for 20 pane_has "BlurTransparencyDecay (P/p): " || fail "no panel"
+wait_for_panel
 
 # The full panel at start-up, row by row. Rows 5 and 7 change from step to step.
 expected=(

@@ -21,7 +21,7 @@ growth=$((after - before))
 # Far below what a page at every step would write (tens of megabytes a second), and far above
 # what paced pages need (tens of kilobytes), so a busy machine decides nothing.
 [ $growth -lt 1000000 ] || fail "standard output grew by $growth bytes in 5 s at rest, expected under 1000000"
-tail -c 2000 "$out" | sed -E $'s/\e\\[[0-9;]*[A-Za-z]//g' | grep -qF "   BlurTransparencyDecay (P/p): 0.957000" ||
+tail -c 2000 "$out" | sed -E $'s/\e\\[[0-9;]*[A-Za-z]//g' | grep -qF "${PANEL_LAST_ROW}0.957000" ||
   fail "the file does not end with the full panel: $(tail -c 300 "$out" | od -c | tail -n 5)"
 
 key q

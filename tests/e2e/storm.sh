@@ -9,7 +9,7 @@ folder="$E2E_WORK/run"
 mkdir -p "$folder"
 quadrant_picture "$folder/dragoncc.ppm"
 start_program "$program" "$folder"
-wait_for 30 pane_has "BlurTransparencyDecay (P/p): " || fail "no panel"
+wait_for_panel 30
 
 keys=(plus minus K k B b F f M m G g O o H h S s R r U u Y y P p t i)
 RANDOM=12345
