@@ -1,19 +1,9 @@
 # The web edition: the program compiled to WebAssembly, and the static site that runs it in
 # build-web/site/. Included from the top-level CMakeLists.txt when Emscripten configures it, after
-# the program is declared and before its floor picture is drawn.
+# the program is declared and the floor's drawer and the controls' writer are imported from a
+# desktop build (host::make_floor, host::write_controls).
 
 set(TROMPLET_SITE ${CMAKE_BINARY_DIR}/site)
-
-# The floor's drawer and the controls' writer run here as a desktop build made them: that build
-# exports them (HostTools.cmake) and script/web builds them there first.
-set(TROMPLET_HOST_TOOLS "" CACHE FILEPATH
-  "HostTools.cmake of a desktop build that has built make_floor and write_controls")
-if(NOT EXISTS "${TROMPLET_HOST_TOOLS}")
-  message(FATAL_ERROR "The web edition needs make_floor and write_controls from a desktop build: "
-    "build them (cmake --preset release && cmake --build --preset release --target make_floor "
-    "write_controls) and give -DTROMPLET_HOST_TOOLS=build-release/HostTools.cmake, or use script/web")
-endif()
-include(${TROMPLET_HOST_TOOLS})
 
 set_target_properties(tromplet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TROMPLET_SITE})
 # The notices and the page's calls as JavaScript, written from their list (platform/Channel.def).
