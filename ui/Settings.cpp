@@ -66,9 +66,10 @@ const std::vector<TuningEntry> &Tuning()
 {
     static const std::vector<TuningEntry> List = {
 #define TUNING(Raise, Lower, Type, Variable, Step, Lowest, Highest, Name, What, Unit, Detail, Row) \
-    {Raise,                                                                                        \
+    {{Name, AddressIf<int>(Variable), AddressIf<double>(Variable), false,                          \
+      std::optional<double>(Lowest), std::optional<double>(Highest)},                              \
+     Raise,                                                                                        \
      Lower,                                                                                        \
-     Name,                                                                                         \
      std::is_integral_v<Type>,                                                                     \
      What,                                                                                         \
      Unit,                                                                                         \
@@ -77,11 +78,7 @@ const std::vector<TuningEntry> &Tuning()
      Row,                                                                                          \
      LimitNote(Step, std::optional<double>(Lowest), std::optional<double>(Highest)),               \
      OptionNote(std::optional<double>(Lowest), std::optional<double>(Highest)),                    \
-     AddressIf<int>(Variable),                                                                     \
-     AddressIf<double>(Variable),                                                                  \
-     static_cast<double>(Step),                                                                    \
-     std::optional<double>(Lowest),                                                                \
-     std::optional<double>(Highest)},
+     static_cast<double>(Step)},
 #include "ui/Controls.def"
     };
     return List;

@@ -23,10 +23,24 @@ Wanted *AddressIf(T &Variable)
         return nullptr;
 }
 
-struct TuningEntry {
+// Every setting a value can be given for, by the command line, the page's address or its fields:
+// a value the keys tune, or a switch. Entries() lists them all, the values the keys tune first,
+// in the list's order (ui/SettingValues.cpp).
+struct Entry {
+    std::string Name;
+    // The value itself: one of the two is set, by its type.
+    int *IntVariable;
+    double *DoubleVariable;
+    bool Switch;
+    // The keys' limits: a value given outside them is refused rather than brought back, since the
+    // person asked for that number and should hear that it is not one the toy takes.
+    std::optional<double> Lowest;
+    std::optional<double> Highest;
+};
+// A value the keys tune, with its keys, its step and the words for it.
+struct TuningEntry : Entry {
     char Raise;
     char Lower;
-    std::string Name;
     bool Whole;
     std::string What;
     // What the value is measured in, such as "N/m"; empty for a count or a share.
@@ -40,12 +54,7 @@ struct TuningEntry {
     // What the option takes, such as "at least 0.05": the limits themselves, where the keys stop
     // on their grid of steps inside them.
     std::string OptionNote;
-    // The value itself: one of the two is set, by its type.
-    int *IntVariable;
-    double *DoubleVariable;
     double StepValue;
-    std::optional<double> Lowest;
-    std::optional<double> Highest;
 };
 
 struct SwitchEntry {
@@ -104,19 +113,6 @@ const SwitchEntry *SwitchOfKey(unsigned char Key);
 // A number as the texts write it: 0.1, 25, 1e-05.
 std::string Number(double Value);
 
-// Every setting a value can be given for, by the command line, the page's address or its fields:
-// the values the keys tune, then the switches, in the list's order (ui/SettingValues.cpp).
-struct Entry {
-    std::string Name;
-    // The value itself: one of the two is set, by its type.
-    int *IntVariable;
-    double *DoubleVariable;
-    bool Switch;
-    // The keys' limits: a value given outside them is refused rather than brought back, since the
-    // person asked for that number and should hear that it is not one the toy takes.
-    std::optional<double> Lowest;
-    std::optional<double> Highest;
-};
 const std::vector<Entry> &Entries();
 // The entry's place in Entries(), or -1 when no setting has that name.
 int IndexOf(const std::string &Name);
