@@ -7,7 +7,7 @@
 std::uint32_t timeGetTime();
 
 // From now on the clock runs at Speed of real time: 0.25 is slow motion at a quarter. It starts
-// at 1. The program's list of settings says which speeds it takes (Controls::SpeedAccepted).
+// at 1. The program's list of settings says which speeds it takes (Settings::SpeedAccepted).
 void SetClockSpeed(double Speed);
 // The speed it runs at now.
 double ClockSpeed();
