@@ -34,6 +34,13 @@ const Failures = [
     leaves: /channel\.js|404/,
   },
   {
+    // Loaded once the first frame is drawn: the toy runs, and the page says that the rest did not come.
+    name: 'a module of the page loaded after the first frame missing',
+    prepare: answer404('plots.js'),
+    says: /Tromplet runs, but the rest of the page's scripts could not be loaded/,
+    leaves: /plots\.js|404/,
+  },
+  {
     name: 'tromplet.wasm missing',
     prepare: answer404('tromplet.wasm'),
     says: /could not load tromplet\.wasm \(HTTP 404\)/,

@@ -364,3 +364,29 @@ test('on a phone, upright or sideways, the picture, the time controls, Look back
     await context.close();
   }
 });
+
+// On a dense screen the plots are drawn at one and a half device pixels to the CSS pixel at most,
+// sharp enough to read and no dearer than that; at one to one as the screen is. Their canvases are
+// drawn by the main processor, and the page's own pixel ratio stays the screen's.
+test('the plots are drawn at the screen\'s pixel ratio up to one and a half, by the main processor', async () => {
+  for (const { scale, drawn } of [{ scale: 1, drawn: 1 }, { scale: 3, drawn: 1.5 }]) {
+    const context = await session.browser.newContext({ viewport: { width: 1300, height: 1000 }, deviceScaleFactor: scale });
+    const { page, faults } = await openToy(session, '', context);
+    await page.locator('#show-plots').click();
+    await waitFor(20, async () => (await page.locator('#plots canvas').count()) === 4, async () => 'no plots');
+    const seen = await page.evaluate(() => ({
+      ratio: devicePixelRatio,
+      canvases: [...document.querySelectorAll('#plots canvas')].map((c) => ({
+        ratio: c.width / c.getBoundingClientRect().width,
+        readOften: c.getContext('2d').getContextAttributes().willReadFrequently,
+      })),
+    }));
+    assert.equal(seen.ratio, scale, `the page's pixel ratio is ${seen.ratio} on a screen of ${scale}`);
+    for (const canvas of seen.canvases) {
+      assert.ok(Math.abs(canvas.ratio - drawn) < 0.01, `a plot drawn at ${canvas.ratio} on a screen of ${scale}`);
+      assert.equal(canvas.readOften, true, 'a plot drawn by the graphics process');
+    }
+    assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
+    await context.close();
+  }
+});
