@@ -10,7 +10,7 @@ import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { launch, openToy, startServer } from '../tests/web/browser.mjs';
+import { launch, openToy, recordSamples, samplesTold, startServer } from '../tests/web/browser.mjs';
 
 const program = process.argv[2] && resolve(process.argv[2]);
 if (!program) {
@@ -111,10 +111,8 @@ async function web() {
       await file.saveAs(path);
       return rows(path);
     };
-    const newest = () => page.evaluate(async () => {
-      const history = await import('./history.js');
-      return history.length() ? history.value(history.length() - 1, history.column('time_s')) : 0;
-    });
+    await recordSamples(page);
+    const newest = async () => (await samplesTold(page)).newest ?? 0;
     let stalls = 0;
     let first = null;
     while ((await newest()) < Seconds) {

@@ -1,17 +1,17 @@
 // "Download data": the samples the page keeps (history.js, the last 30 s of the toy's time) as a
 // CSV file, after lines that name the program's version, every setting as it stands, the speed
 // and the link to this setup, as the desktop's --record writes them.
-import * as history from './history.js';
-
 // The file's name: the moment it was saved, to the second, as a file name may hold it.
 function fileName(date) {
   return `tromplet-${date.toISOString().slice(0, 19).replace(/:/g, '-')}.csv`;
 }
 
 export class DataDownload {
-  // Button saves the file; Channel tells the settings and the setup; Version names the program.
-  constructor({ button, channel, version }) {
+  // Button saves the file; Channel tells the settings and the setup; Version names the program;
+  // History: the samples kept.
+  constructor({ button, channel, version, history }) {
     this.version = version;
+    this.history = history;
     // Every setting and the speed, as the program last told them: all of them at its start.
     this.settings = new Map();
     // The setup as the address carries it, as the program last told it.
@@ -32,7 +32,7 @@ export class DataDownload {
   }
 
   save() {
-    const url = URL.createObjectURL(new Blob([history.csv(this.header())], { type: 'text/csv' }));
+    const url = URL.createObjectURL(new Blob([this.history.csv(this.header())], { type: 'text/csv' }));
     const link = document.createElement('a');
     link.href = url;
     link.download = fileName(new Date());

@@ -3,7 +3,7 @@
 // program, which takes it as the address and the command line take it or refuses it with what the
 // setting takes, said beside the field. The field shows the value the program tells, except while
 // the person edits it.
-import { capital } from './words.js';
+import { Words } from './words.js';
 
 // A value as the panel shows it, without its padding: 250 reads as 250, 0.025 as 0.025.
 export function valueText(value) {
@@ -12,7 +12,7 @@ export function valueText(value) {
 
 export class SettingFields {
   // Rows: the tuning rows' elements by setting name; tuning: the program's list of them;
-  // reset: the button for the defaults.
+  // reset: the button for the defaults; channel: the program's settings.
   constructor({ rows, tuning, reset, channel }) {
     this.channel = channel;
     this.fields = new Map();
@@ -46,7 +46,7 @@ export class SettingFields {
     Object.assign(input, { type: 'text', id: `field-${t.name}`, disabled: true, spellcheck: false,
       autocomplete: 'off' });
     input.setAttribute('inputmode', t.whole ? 'numeric' : 'decimal');
-    input.setAttribute('aria-label', `${capital(t.what)}${t.unit ? ` in ${t.unit}` : ''}`);
+    input.setAttribute('aria-label', Words.field.label(t.what, t.unit));
     const unit = Object.assign(document.createElement('span'), { className: 'unit', textContent: t.unit });
     const limits = Object.assign(document.createElement('span'),
       { className: 'limits', id: `limits-${t.name}`, textContent: t.limits });
@@ -90,7 +90,7 @@ export class SettingFields {
     field.editing = true;
     field.refused = text;
     field.input.setAttribute('aria-invalid', 'true');
-    field.reason.textContent = `${capital(field.what)} ${problem}.`;
+    field.reason.textContent = Words.field.refused(field.what, problem);
     field.reason.hidden = false;
   }
 

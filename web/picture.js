@@ -12,9 +12,9 @@ function pictureName(date, query) {
 }
 
 export class PictureSaver {
-  // Button saves Canvas's picture; Channel redraws it and tells the setup; Teller says a failure.
-  constructor({ button, canvas, channel, teller }) {
-    Object.assign(this, { canvas, channel, teller });
+  // Button saves Canvas's picture; Channel redraws it and tells the setup; Voice says a failure.
+  constructor({ button, canvas, channel, voice }) {
+    Object.assign(this, { canvas, channel, voice });
     // The setup as the address carries it: stiffness=252&mass=0.9.
     this.setup = '';
     channel.on('setup', (query) => { this.setup = query; });
@@ -30,7 +30,7 @@ export class PictureSaver {
     requestAnimationFrame(() => {
       this.canvas.toBlob((blob) => {
         if (!blob) {
-          this.teller.sayNow(Words.noPicture);
+          this.voice.sayNow(Words.noPicture);
           return;
         }
         const link = document.createElement('a');

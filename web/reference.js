@@ -1,6 +1,7 @@
 // A run to compare the present one with: the plots' seconds of a run kept from the page, or of a
 // CSV file from either edition ("Download data" or the desktop's --record), read into the columns
 // the plots draw, with the settings it ran with. Plain functions: nothing here touches the page.
+import { Words } from './words.js';
 
 // The columns a reference keeps: what the plots draw of it.
 export const ReferenceColumns = ['time_s', 'hip_z_m', 'velocity_z_m_s', 'leg_force_n', 'total_j'];
@@ -21,21 +22,21 @@ export function readRun(text, seconds) {
     if (n === 0 && line.startsWith('tromplet ')) version = line.slice('tromplet '.length);
     else if (line.startsWith('link,')) query = line.slice('link,'.length).split('?')[1] ?? '';
   }
-  if (version === null) throw new Error('it is not a file of Tromplet\'s: its first line does not name the program');
+  if (version === null) throw new Error(Words.reference.notTromplet);
   const names = (lines[n++] ?? '').split(',');
   const places = ReferenceColumns.map((name) => names.indexOf(name));
   const missing = ReferenceColumns.filter((name, c) => places[c] < 0);
-  if (missing.length) throw new Error(`it has no column ${missing.join(', ')}`);
+  if (missing.length) throw new Error(Words.reference.missing(missing));
   const rows = [];
   for (; n < lines.length; n++) {
     if (lines[n] === '') continue;
     const fields = lines[n].split(',');
-    if (fields.length !== names.length) throw new Error(`line ${n + 1} has ${fields.length} values, not ${names.length}`);
+    if (fields.length !== names.length) throw new Error(Words.reference.rowLength(n + 1, fields.length, names.length));
     const row = places.map((p) => Number(fields[p]));
-    if (row.some((v) => !Number.isFinite(v))) throw new Error(`line ${n + 1} holds something that is not a number`);
+    if (row.some((v) => !Number.isFinite(v))) throw new Error(Words.reference.notNumber(n + 1));
     rows.push(row);
   }
-  if (rows.length < 2) throw new Error('it holds fewer than two rows');
+  if (rows.length < 2) throw new Error(Words.reference.tooShort);
   const last = rows[rows.length - 1][0];
   const kept = rows.filter((row) => row[0] >= last - seconds);
   return { version, query, rows: kept };
@@ -57,8 +58,8 @@ export function runText(run) {
 
 // The settings it ran with, as a person reads them: "stiffness 300, mass 0.5", or "the defaults".
 export function settingsOf(run) {
-  const pairs = [...new URLSearchParams(run.query)].map(([name, value]) => `${name} ${value}`);
-  return pairs.length ? pairs.join(', ') : 'the defaults';
+  const pairs = [...new URLSearchParams(run.query)];
+  return pairs.length ? Words.reference.settings(pairs) : Words.reference.defaults;
 }
 
 // The highest value of Column over the run.

@@ -16,7 +16,7 @@ export function roundTicks(min, max) {
 }
 
 // The least room a label needs along a vertical axis, in CSS pixels.
-export const LabelRoom = 14;
+const LabelRoom = 14;
 
 // Each tick with as many decimals as its step needs: 0.25 0.50 0.75, 0 20 40, 2.5 5.0 7.5. Where
 // the ticks stand closer than a label needs (Spacing, in CSS pixels) and there are seven or more,

@@ -1,5 +1,6 @@
-// The words the page says about the hop, in one table, and small helpers for them. Another
-// language would replace this table.
+// Every word the page's scripts show or say, in one table, and small helpers for them. Another
+// language would replace this table (and the text of index.html). The names of the settings and
+// the keys come from the program's list (controls.js), its refusals from the program itself.
 
 // "floor picture" as it starts a sentence or a button: "Floor picture".
 export function capital(text) {
@@ -13,10 +14,17 @@ function metres(value) {
   return `${rounded} ${rounded === 1 ? 'metre' : 'metres'}`;
 }
 
-// A rate as a person says it: "about 2 times a second", "1.5 times a second".
+// A rate as a person says it: "once a second", "2 times a second", "1.5 times a second".
 function timesASecond(value) {
-  return `${Number(value.toFixed(1))} times a second`;
+  const rounded = Number(value.toFixed(1));
+  return rounded === 1 ? 'once a second' : `${rounded} times a second`;
 }
+
+// Seconds of the toy's time to two decimals, as the look-back and the ledger show them.
+const seconds = (value) => `${value.toFixed(2)} s`;
+
+// A list of what and how much: "kinetic 0.120, elastic 1.000".
+const amounts = (parts) => parts.map((part) => `${part.said} ${part.amount}`).join(', ');
 
 export const Words = {
   metres,
@@ -60,4 +68,130 @@ export const Words = {
   stillResting: 'The hopper still stands still.',
   // Save picture's failure.
   noPicture: 'The picture could not be saved: the browser gave no image of the canvas.',
+
+  // Why the toy cannot run, or has stopped running.
+  failure: {
+    noWebGl: 'This browser or device does not offer WebGL 2, which Tromplet needs to draw.',
+    contextLost: 'The graphics context was lost (the device may have reset its graphics). ' +
+      'Reload the page to start Tromplet again.',
+    notLoaded: (file, reason) => `Tromplet could not load ${file} (${reason}). Reload the page to try again.`,
+    // The toy runs, but the modules loaded after its first frame did not come (start.js says when
+    // none of the page's modules came).
+    rest: 'Tromplet runs, but the rest of the page\'s scripts could not be loaded: its controls, ' +
+      'voice, sound and plots are missing. Reload the page to try again.',
+  },
+
+  // The guide's list of keys, after the program's own sentence on the mouse.
+  guide: {
+    tuning: (what, step) => `${what} by ${step}`,
+    onOff: (what) => `${what} on or off`,
+    touch: 'On a touch screen a finger does what the left button does. The controls beside the ' +
+      'panel do it all too: they work with a tap, a click, or Tab and then Enter or Space.',
+  },
+
+  // The on-screen controls.
+  buttons: {
+    step: (step) => `by ${step}`,
+    lower: '−',
+    raise: '+',
+    lowerLabel: (what, key) => `Lower ${what} (${key})`,
+    raiseLabel: (what, key) => `Raise ${what} (${key})`,
+    swingLeft: 'Swing left',
+    push: 'Push',
+    swingRight: 'Swing right',
+    key: (what, key) => `${capital(what)} (${key})`,
+  },
+
+  // A value's field beside its buttons.
+  field: {
+    label: (what, unit) => `${capital(what)}${unit ? ` in ${unit}` : ''}`,
+    refused: (what, problem) => `${capital(what)} ${problem}.`,
+  },
+
+  // What a screen reader hears as a key or a button changes a setting.
+  announce: {
+    onOff: (what, on) => `${capital(what)} ${on ? 'on' : 'off'}`,
+    stepped: (what, raised) => `${capital(what)} ${raised ? 'raised' : 'lowered'}`,
+    value: (row, value) => `${row} ${value}`,
+  },
+
+  // The time controls.
+  time: {
+    pause: 'Pause',
+    resume: 'Resume',
+  },
+
+  // Where looking back stands: "now, 12.34 s", "20 frames back, 12.00 s".
+  lookBack: (back, time) => (back === 0 ? `now, ${seconds(time)}` : `${back} frames back, ${seconds(time)}`),
+
+  // The setup's link.
+  link: {
+    copied: 'Link copied',
+    notCopied: (reason) => `The link could not be copied (${reason}): copy it from the address bar.`,
+  },
+
+  // The plots, their readout, their words and the energy's ledger.
+  plots: {
+    show: 'Show plots',
+    hide: 'Hide plots',
+    notLoaded: 'The plots could not be loaded. Hide them and show them again to try once more.',
+    time: 'time (s)',
+    reference: 'reference',
+    // Each plot's axis, its first line's name and unit in words, and its lines' names.
+    axes: {
+      hip_z_m: { label: 'height (m)', said: 'hip height', unit: 'metres', lines: ['height (m)'] },
+      velocity_z_m_s: { label: 'up speed (m/s)', said: 'vertical speed', unit: 'metres a second',
+        lines: ['up speed (m/s)'] },
+      leg_force_n: { label: 'leg force (N)', said: 'leg force', unit: 'newtons', lines: ['leg force (N)'] },
+      energy: { label: 'energy (J)', lines: ['total (J)', 'kinetic', 'gravitational', 'elastic', 'push gave',
+        'dampers took', 'start + booked'] },
+    },
+    // What each flow of energy did, and the parts of the total.
+    flows: {
+      push: 'the push gave',
+      'leg-damper': "the leg's damper took",
+      'horizontal-damper': 'the horizontal damping took',
+      switches: 'touchdowns and lift-offs changed',
+      limits: 'the limits took',
+      keys: 'keys changed',
+    },
+    parts: { kinetic_j: 'kinetic', gravitational_j: 'gravitational', elastic_j: 'elastic' },
+    // The ledger's times beside the start's and the end's totals.
+    when: (time) => ` (${time.toFixed(2)} s)`,
+    amounts,
+    plotHelp: (label) => `${label} against time: left and right arrows move the readout, Enter says it`,
+    noValue: '–',
+    // The values at the cursor: "At 3.250 seconds: height (m) 0.512, ...".
+    readout: (time, values) => `At ${time} seconds: ${amounts(values)}.`,
+    // The window in words. Window: { from, to } in seconds; lines: { said, value, low, high,
+    // unit }; energy: { start, flows, now, parts }, each an amount already written; looking:
+    // the moment looked back at or null; zoom: [from, to] or null; comparison: its words or ''.
+    text: ({ from, to, lines, energy, looking, zoom, comparison }) => {
+      const values = lines.map((line) => `${line.said} ${line.value} ${line.unit} (from ${line.low} to ${line.high})`);
+      const flows = energy.flows.length ? `; ${amounts(energy.flows)}` : '';
+      return `From ${from} to ${to} seconds of the toy's time: ${values.join('; ')}. Energy: ` +
+        `${energy.start} joules at the start${flows}; ${energy.now} now (${amounts(energy.parts)}).` +
+        (looking === null ? '' : ` Looking back at ${looking} seconds.`) +
+        (zoom === null ? '' : ` Zoomed into ${zoom[0]} to ${zoom[1]} seconds.`) + comparison;
+    },
+  },
+
+  // A run kept or opened to compare the present one with.
+  reference: {
+    defaults: 'the defaults',
+    settings: (pairs) => pairs.map(([name, value]) => `${name} ${value}`).join(', '),
+    name: (settings) => `Reference (dashed): ${settings}`,
+    comparison: (settings, highest, now, present) => ` Reference run (${settings}): highest hip ${highest} ` +
+      `metres, against ${now} metres now (${present}).`,
+    kept: (settings, comparison) => `Kept as the reference: ${settings}.${comparison}`,
+    opened: (file, settings, comparison) => `Opened ${file} as the reference: ${settings}.${comparison}`,
+    gone: 'The reference is gone.',
+    unreadable: (file, reason) => `${file} could not be read as a run: ${reason}.`,
+    // Why a file is not a run.
+    notTromplet: 'it is not a file of Tromplet\'s: its first line does not name the program',
+    missing: (columns) => `it has no column ${columns.join(', ')}`,
+    rowLength: (line, values, columns) => `line ${line} has ${values} values, not ${columns}`,
+    notNumber: (line) => `line ${line} holds something that is not a number`,
+    tooShort: 'it holds fewer than two rows',
+  },
 };

@@ -6,6 +6,7 @@ import { test } from 'node:test';
 
 import { Commentary, GapMilliseconds, Teller } from '../../web/commentary.js';
 import { describe, placeOnFloor } from '../../web/describe.js';
+import { Words } from '../../web/words.js';
 
 const Quarter = Math.PI / 2;
 
@@ -39,6 +40,22 @@ test('the description says what the hopper does, where it stands as the viewer s
     },
   ];
   for (const { what, hop, scene, said } of cases) assert.equal(describe(hop, scene), said, what);
+});
+
+test('a rate reads as a person says it: once a second at one, so many times otherwise', () => {
+  const cases = [
+    [1, 'once a second'],
+    // Rounded to a tenth first: 0.96 and 1.04 are said as one.
+    [0.96, 'once a second'],
+    [1.04, 'once a second'],
+    [1.06, '1.1 times a second'],
+    [2, '2 times a second'],
+    [0.5, '0.5 times a second'],
+  ];
+  for (const [perSecond, rate] of cases) {
+    assert.equal(Words.summary(perSecond, 0.5), `Hopping ${rate}, 0.5 metres high.`, `${perSecond} a second`);
+    assert.ok(Words.hopping(perSecond, 0.5).startsWith(`The hopper hops ${rate}, `), `${perSecond} a second`);
+  }
 });
 
 test('each place on the floor is named as the camera on each side sees it', () => {

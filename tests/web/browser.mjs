@@ -118,6 +118,32 @@ export async function openToy(session, query = '', browser = session.browser, pr
   return { page, faults };
 }
 
+// Waits until the panel shows the program's whole first page, down to its last row: the last
+// tuning value's, as the program's list names it. A page still loading, or one that failed, shows
+// none of it; the failure's words, if any, are in the message.
+export async function fullPanel(page, seconds = 30) {
+  const { tuning } = await controls();
+  const label = await settingLabel(tuning.at(-1).name);
+  await waitFor(seconds, async () => (await panelText(page)).includes(label), async () => 'no panel; the page ' +
+    `shows: ${await panelText(page)}${await page.locator('#failure').textContent()}`);
+}
+
+// From now on the page keeps, in window.samples, how many samples the program has told it and the
+// toy's time of the newest: { count, newest } (newest null before the first). Read with
+// samplesTold(page).
+export async function recordSamples(page) {
+  const { measure } = await controls();
+  await page.evaluate(async (time) => {
+    window.samples = { count: 0, newest: null };
+    const channel = await import('./channel.js');
+    channel.on('samples', (values, count, columns) => {
+      window.samples.count += count;
+      window.samples.newest = values[(count - 1) * columns + time];
+    });
+  }, measure.columns.indexOf('time_s'));
+}
+export const samplesTold = (page) => page.evaluate(() => ({ ...window.samples }));
+
 // From now on the page keeps, in window.notices, each notice the program sends it through the
 // page's channel, with when it came (performance.now()): { type, at, values }. A panel's page
 // keeps no text.

@@ -6,7 +6,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { browserSession, launch, openPage, panelText, Site, waitFor } from './browser.mjs';
+import { browserSession, fullPanel, launch, openPage, Site, waitFor } from './browser.mjs';
 
 const session = browserSession();
 
@@ -32,6 +32,13 @@ const Failures = [
     prepare: answer404('channel.js'),
     says: /could not load the page's scripts/,
     leaves: /channel\.js|404/,
+  },
+  {
+    // Loaded once the first frame is drawn: the toy runs, and the page says that the rest did not come.
+    name: 'a module of the page loaded after the first frame missing',
+    prepare: answer404('plots.js'),
+    says: /Tromplet runs, but the rest of the page's scripts could not be loaded/,
+    leaves: /plots\.js|404/,
   },
   {
     name: 'tromplet.wasm missing',
@@ -88,8 +95,7 @@ test('while tromplet.wasm downloads the page shows that it is loading, then the 
   } finally {
     arrive();
   }
-  await waitFor(30, async () => (await panelText(page)).includes('BlurTransparencyDecay (P/p): '),
-    async () => `no panel; the page shows: ${await panelText(page)}`);
+  await fullPanel(page);
   await waitFor(10, async () => !(await page.locator('#loading').isVisible()),
     async () => 'the loading sign stayed after the toy started');
   await waitFor(10, async () => await page.locator('#controls').isVisible() && await page.locator('#share').isVisible(),
@@ -100,16 +106,14 @@ test('while tromplet.wasm downloads the page shows that it is loading, then the 
 
 test('a lost graphics context is reported, and a reload starts the toy again', async () => {
   const { page, faults } = await openPage(session.browser, session.url);
-  await waitFor(30, async () => (await panelText(page)).includes('BlurTransparencyDecay (P/p): '),
-    async () => 'no panel');
+  await fullPanel(page);
   await page.evaluate(() => document.getElementById('canvas').getContext('webgl2')
     .getExtension('WEBGL_lose_context').loseContext());
   const failure = page.locator('#failure');
   await failure.waitFor({ state: 'visible', timeout: 10000 });
   assert.match(await failure.innerText(), /graphics context was lost.*Reload the page/);
   await page.reload();
-  await waitFor(30, async () => (await panelText(page)).includes('BlurTransparencyDecay (P/p): '),
-    async () => 'no panel after the reload');
+  await fullPanel(page);
   assert.equal(await failure.isVisible(), false, 'the message stayed after the reload');
   const unexpected = faults.filter((fault) => !/CONTEXT_LOST|context lost/i.test(fault));
   assert.deepEqual(unexpected, [], 'console errors, warnings or failed requests');

@@ -9,7 +9,7 @@ import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { serve } from '../../web/serve.mjs';
-import { canvasShot, launch, openPage, panelText, Site, waitFor, workFolder } from './browser.mjs';
+import { canvasShot, fullPanel, launch, openPage, Site, waitFor, workFolder } from './browser.mjs';
 
 const Source = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const work = workFolder();
@@ -38,10 +38,6 @@ async function serving(root, folder) {
     }),
   };
 }
-
-const fullPanel = (page, seconds = 30) => waitFor(seconds, async () => (await panelText(page))
-  .includes('BlurTransparencyDecay (P/p): '), async () => `no panel; the page shows: ` +
-  `${await panelText(page)}${await page.locator('#failure').textContent()}`);
 
 // The canvas shows the floor and the hopper: thousands of colours, where an empty canvas has one.
 async function canvasColours(page, file) {

@@ -6,16 +6,13 @@ import { test } from 'node:test';
 import { basename, dirname, join } from 'node:path';
 
 import { serve } from '../../web/serve.mjs';
-import { atRest, browserSession, canvasShot, differingPixels, moved, openPage, openToy, pages,
+import { atRest, browserSession, canvasShot, differingPixels, fullPanel, moved, openPage, openToy, pages,
   panelText, recordSteps, settingLabel, settingText, Site, waitFor, watchCanvas, windowPoint,
   workFolder } from './browser.mjs';
 import { desktopScreenshot } from './desktop.mjs';
 
 const session = browserSession();
 const work = workFolder();
-
-const fullPanel = (page) => waitFor(20, async () => (await panelText(page)).includes(
-  'BlurTransparencyDecay (P/p): '), async () => `no panel; the page shows: ${await panelText(page)}`);
 
 // The panel as a person reads it at start-up. Rows 5 and 7 change from step to step.
 const DefaultRows = [

@@ -8,17 +8,12 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { browserSession, controls, openToy, pages, pushFor, quiet, waitFor, workFolder } from './browser.mjs';
+import { browserSession, controls, openToy, pages, pushFor, quiet, recordSamples, samplesTold, waitFor,
+  workFolder } from './browser.mjs';
 
 const session = browserSession();
 const work = workFolder();
 
-// The page's kept samples: how many, and the toy's time of the newest.
-const kept = (page) => page.evaluate(async () => {
-  const history = await import('./history.js');
-  const n = history.length();
-  return { count: n, newest: n ? history.value(n - 1, history.column('time_s')) : null };
-});
 const plotsShot = async (page, name) => {
   const file = join(work, `${name}.png`);
   await page.locator('#plots').screenshot({ path: file });
@@ -27,6 +22,7 @@ const plotsShot = async (page, name) => {
 
 test('shown, the plots draw the hop and follow the toy: paused they stand, a step moves them a frame', async () => {
   const { page, faults } = await openToy(session);
+  await recordSamples(page);
   const show = page.locator('#show-plots');
   assert.equal(await page.locator('#plots').isVisible(), false, 'the plots are shown before they are asked for');
   await show.click();
@@ -37,17 +33,17 @@ test('shown, the plots draw the hop and follow the toy: paused they stand, a ste
 
   await page.locator('#pause').click();
   await quiet(page);
-  const paused = await kept(page);
+  const paused = await samplesTold(page);
   const pausedShot = await plotsShot(page, 'plots-paused');
   await page.waitForTimeout(1000);
-  assert.deepEqual(await kept(page), paused, 'samples came while paused');
+  assert.deepEqual(await samplesTold(page), paused, 'samples came while paused');
   assert.ok(pausedShot.equals(await plotsShot(page, 'plots-paused-later')), 'the plots moved while paused');
 
   await page.locator('#step').click();
-  await waitFor(10, async () => (await kept(page)).count > paused.count, async () => 'a step brought no samples');
+  await waitFor(10, async () => (await samplesTold(page)).count > paused.count, async () => 'a step brought no samples');
   // The step's samples may come in more than one telling: it is whole once the toy stands again.
   await quiet(page);
-  const stepped = await kept(page);
+  const stepped = await samplesTold(page);
   // One frame of the toy's time, 1/60 s, as steps of a millisecond or more.
   assert.ok(stepped.newest - paused.newest > 0.010 && stepped.newest - paused.newest < 0.025,
     `a step moved the toy's time by ${stepped.newest - paused.newest} s`);
@@ -97,7 +93,8 @@ test('at a quarter speed the samples follow the toy\'s time and the plots span 1
 
 test('Download data saves every kept sample as CSV, after the version, the settings and the link', async () => {
   const { page, faults } = await openToy(session, '?stiffness=300');
-  await waitFor(20, async () => (await kept(page)).newest > 1, async () => 'no second of samples');
+  await recordSamples(page);
+  await waitFor(20, async () => (await samplesTold(page)).newest > 1, async () => 'no second of samples');
   const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#download').click()]);
   assert.match(download.suggestedFilename(), /^tromplet-\d{4}-\d\d-\d\dT\d\d-\d\d-\d\d\.csv$/);
   const file = join(work, 'data.csv');
@@ -364,6 +361,32 @@ test('on a phone, upright or sideways, the picture, the time controls, Look back
     }
     assert.equal(boxes['plot-hip_z_m'].height, 0, `${size}: a plot not chosen is shown too`);
     assert.deepEqual(faults, [], `${size}: console errors, warnings or failed requests`);
+    await context.close();
+  }
+});
+
+// On a dense screen the plots are drawn at one and a half device pixels to the CSS pixel at most,
+// sharp enough to read and no dearer than that; at one to one as the screen is. Their canvases are
+// drawn by the main processor, and the page's own pixel ratio stays the screen's.
+test('the plots are drawn at the screen\'s pixel ratio up to one and a half, by the main processor', async () => {
+  for (const { scale, drawn } of [{ scale: 1, drawn: 1 }, { scale: 3, drawn: 1.5 }]) {
+    const context = await session.browser.newContext({ viewport: { width: 1300, height: 1000 }, deviceScaleFactor: scale });
+    const { page, faults } = await openToy(session, '', context);
+    await page.locator('#show-plots').click();
+    await waitFor(20, async () => (await page.locator('#plots canvas').count()) === 4, async () => 'no plots');
+    const seen = await page.evaluate(() => ({
+      ratio: devicePixelRatio,
+      canvases: [...document.querySelectorAll('#plots canvas')].map((c) => ({
+        ratio: c.width / c.getBoundingClientRect().width,
+        readOften: c.getContext('2d').getContextAttributes().willReadFrequently,
+      })),
+    }));
+    assert.equal(seen.ratio, scale, `the page's pixel ratio is ${seen.ratio} on a screen of ${scale}`);
+    for (const canvas of seen.canvases) {
+      assert.ok(Math.abs(canvas.ratio - drawn) < 0.01, `a plot drawn at ${canvas.ratio} on a screen of ${scale}`);
+      assert.equal(canvas.readOften, true, 'a plot drawn by the graphics process');
+    }
+    assert.deepEqual(faults, [], 'console errors, warnings or failed requests');
     await context.close();
   }
 });

@@ -2,6 +2,7 @@
 // and the plots mark the moment; at its end the picture is the present's again; "Continue from
 // here" runs the toy on from the frame shown, and the samples after that frame are let go.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
@@ -18,6 +19,15 @@ const waitForBack = async (page, back) => {
   await waitFor(10, async () => (await lastNotice(page, 'replay'))?.[1] === back,
     async () => `the program did not show the frame ${back} back: ${JSON.stringify(await lastNotice(page, 'replay'))}`);
   return lastNotice(page, 'replay');
+};
+// The toy's time of each sample the page keeps, as Download data saves them.
+const keptTimes = async (page) => {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#download').click()]);
+  const file = join(work, 'kept.csv');
+  await download.saveAs(file);
+  const [names, ...rows] = readFileSync(file, 'utf8').trimEnd().split('\n').filter((line) => !line.startsWith('#'));
+  const time = names.split(',').indexOf('time_s');
+  return rows.map((row) => Number(row.split(',')[time]));
 };
 // Presses the left arrow Frames times on the focused slider; returns the program's last notice.
 const lookBack = async (page, frames, from = 0) => {
@@ -59,10 +69,7 @@ test('paused, the slider shows the frames before and the toy goes on from the on
   assert.equal(await slider.isDisabled(), true, 'the slider stays on while the toy runs');
   await pages(page, 20);
   // The samples of the frames let go are gone: the toy's time only goes forward from there.
-  const times = await page.evaluate(async () => {
-    const history = await import('./history.js');
-    return Array.from({ length: history.length() }, (_, i) => history.value(i, history.column('time_s')));
-  });
+  const times = await keptTimes(page);
   const stands = times.findIndex((t, i) => i > 0 && t <= times[i - 1]);
   assert.equal(stands, -1, `the toy's time goes back at ${times[stands - 1]} to ${times[stands]}`);
   assert.ok(times.at(-1) > then, `no samples after ${then} s`);
