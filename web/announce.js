@@ -5,17 +5,15 @@
 import { valueText } from './fields.js';
 import { Words } from './words.js';
 
-// The settings of the hop's force law, whose effect on the hop is said after them; the others
-// change the picture, the pace or the panel, and show what they did.
-const HopSettings = new Set(['stiffness', 'damping', 'active-force', 'mass', 'gravity',
-  'gravity-offset', 'horizontal-force', 'horizontal-damping']);
-
 export class SettingAnnouncer {
   // Channel: the program's settings and characters; controls: the program's list of them;
   // voice: says it at once, and hears that a setting of the hop changed.
   constructor({ channel, controls, voice }) {
     this.voice = voice;
     // The values as the program told them last, by name.
+    // The settings of the hop's law, whose effect on the hop is said after them; the others
+    // change the picture, the pace or the panel, and show what they did.
+    this.hopSettings = new Set(controls.tuning.filter((t) => t.law).map((t) => t.name));
     this.values = new Map();
     // What each character changes: its setting's name and how the panel names it.
     this.keys = new Map();
@@ -62,6 +60,6 @@ export class SettingAnnouncer {
       this.voice.sayNow(said.value(setting.row, valueText(value)));
     }
     // What a setting of the hop did follows in a while.
-    if (HopSettings.has(setting.name)) this.voice.settingChanged();
+    if (this.hopSettings.has(setting.name)) this.voice.settingChanged();
   }
 }

@@ -18,8 +18,11 @@
 //   character(key)        a character reached the program's keyboard, from a key or a button
 //   start()               the program takes calls; exit() it has ended and takes none
 import { Controls } from './controls.js';
+import { Words } from './words.js';
 
-const Heard = new Set([...Controls.channel.notices, 'character', 'start', 'exit']);
+// Every type of notice the page may listen to.
+export const noticeTypes = [...Controls.channel.notices, 'character', 'start', 'exit'];
+const Heard = new Set(noticeTypes);
 const listeners = new Map();
 let program = null;
 
@@ -49,7 +52,7 @@ export function setSpeed(speed) { program?.calls.clockSpeed(speed); }
 // ("takes a number of at least 0.05, not '0'"). And every setting and the speed back at their
 // defaults.
 export function setSetting(name, text) {
-  return program ? program.calls.setSetting(name, text) : 'cannot be set while the toy is stopped';
+  return program ? program.calls.setSetting(name, text) : Words.field.stopped;
 }
 export function resetSettings() { program?.calls.resetSettings(); }
 
@@ -85,7 +88,8 @@ export function start({ canvas, words, instantiateWasm, fail }) {
   };
   globalThis.Module = settings;
   const script = document.createElement('script');
-  script.src = 'tromplet.js';
-  script.onerror = () => fail('Tromplet could not load tromplet.js. Reload the page to try again.');
+  const file = 'tromplet.js';
+  script.src = file;
+  script.onerror = () => fail(Words.failure.scriptNotLoaded(file));
   document.body.append(script);
 }

@@ -3,11 +3,12 @@
 // program, which takes it as the address and the command line take it or refuses it with what the
 // setting takes, said beside the field. The field shows the value the program tells, except while
 // the person edits it.
+import { Controls } from './controls.js';
 import { Words } from './words.js';
 
-// A value as the panel shows it, without its padding: 250 reads as 250, 0.025 as 0.025.
+// A value as the program writes it, without its padding: 250 reads as 250, 0.025 as 0.025.
 export function valueText(value) {
-  return String(Number(value.toFixed(6)));
+  return String(Number(value.toFixed(Controls.decimals)));
 }
 
 export class SettingFields {

@@ -14,9 +14,8 @@ const byId = (id) => document.getElementById(id);
 const canvas = byId('canvas');
 const loading = byId('loading');
 const address = new PageAddress(window);
-// The notices the parts loaded after the first frame listen to.
-const later = heldChannel(channel, ['setting', 'setup', 'refused', 'samples', 'replay', 'continued', 'scene',
-  'character', 'start', 'exit']);
+// The notices the parts loaded after the first frame listen to: all but the panel's pages.
+const later = heldChannel(channel, channel.noticeTypes.filter((type) => type !== 'panel'));
 const sayFailure = failureNotice({ loading, failure: byId('failure') });
 // Whatever went wrong, the guide below says how the toy is played.
 const fail = (message) => {

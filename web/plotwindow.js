@@ -1,9 +1,11 @@
 // The seconds the plots show: the last 10 s of the toy's time, or from the start until 10 s have
 // passed; paused, the seconds zoomed into; and the moment looked back at (replay.js), marked on
 // each plot. The plots, their words and the zoom's buttons follow it.
+import { Controls } from './controls.js';
 import { column } from './history.js';
 
-export const WindowSeconds = 10;
+// As long as Look back reaches.
+export const WindowSeconds = Controls.measure.windowSeconds;
 const Time = column('time_s');
 
 // The toy's time span the plots show when the newest sample is at Newest.

@@ -2,10 +2,12 @@
 // clock (channel.js), not the simulation: paused, the toy stands still as it does while the page
 // is hidden, and slowed, its clock runs at a fraction of real time. None of them is a key of the
 // program's.
+import { Controls } from './controls.js';
 import { Words } from './words.js';
 
-// One frame interval of the toy's own time: a step shows the next frame.
-const FrameMilliseconds = 1000 / 60;
+// One frame interval of the toy's own time at the frame rate it starts with: a step shows the next
+// frame.
+const FrameMilliseconds = 1000 / Controls.tuning.find((t) => t.name === 'frames-per-second').start;
 
 export class TimeControls {
   // The pause and step buttons and the speed's list; channel: the program's clock and notices;

@@ -75,6 +75,7 @@ export const Words = {
     contextLost: 'The graphics context was lost (the device may have reset its graphics). ' +
       'Reload the page to start Tromplet again.',
     notLoaded: (file, reason) => `Tromplet could not load ${file} (${reason}). Reload the page to try again.`,
+    scriptNotLoaded: (file) => `Tromplet could not load ${file}. Reload the page to try again.`,
     // The toy runs, but the modules loaded after its first frame did not come (start.js says when
     // none of the page's modules came).
     rest: 'Tromplet runs, but the rest of the page\'s scripts could not be loaded: its controls, ' +
@@ -106,6 +107,8 @@ export const Words = {
   field: {
     label: (what, unit) => `${capital(what)}${unit ? ` in ${unit}` : ''}`,
     refused: (what, problem) => `${capital(what)} ${problem}.`,
+    // What the setting answers when the program has stopped.
+    stopped: 'cannot be set while the toy is stopped',
   },
 
   // What a screen reader hears as a key or a button changes a setting.
