@@ -124,11 +124,3 @@ std::string AddressRefusal(const RefusalStruct &Refusal)
         return "The address names '" + Name + "', which is not a setting: it was left out.";
     return "The address's " + Name + " was left out: " + Name + " " + Refusal.Problem + ".";
 }
-
-std::optional<std::string> OptionsError(int Count, const char *const *Arguments)
-{
-    const OptionsStruct Options = ReadOptions(Count, Arguments);
-    if (Options.Refusals.empty())
-        return std::nullopt;
-    return RefusalLine(Options.Refusals.front());
-}

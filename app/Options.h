@@ -40,7 +40,3 @@ OptionsStruct ReadOptions(int Count, const char *const *Arguments);
 std::string RefusalLine(const RefusalStruct &Refusal);
 // The refusal as the web page tells it, of a setting in its address.
 std::string AddressRefusal(const RefusalStruct &Refusal);
-
-// The checks alone: nothing when all the arguments are accepted, otherwise the line naming the
-// first wrong one.
-std::optional<std::string> OptionsError(int Count, const char *const *Arguments);

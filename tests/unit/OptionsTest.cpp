@@ -15,11 +15,16 @@ std::string Joined(const std::vector<const char *> &Arguments)
     return Line;
 }
 
+// Nothing when every argument is accepted, otherwise the line the desktop writes for the first
+// wrong one.
 std::optional<std::string> ErrorFor(const std::vector<const char *> &Arguments)
 {
     std::vector<const char *> Line = {"/usr/libexec/tromplet/tromplet"};
     Line.insert(Line.end(), Arguments.begin(), Arguments.end());
-    return OptionsError(static_cast<int>(Line.size()), Line.data());
+    const OptionsStruct Options = ReadOptions(static_cast<int>(Line.size()), Line.data());
+    if (Options.Refusals.empty())
+        return std::nullopt;
+    return RefusalLine(Options.Refusals.front());
 }
 
 TEST(OptionsTest, TheToolkitsOwnOptionsAreAccepted)
