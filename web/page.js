@@ -92,7 +92,11 @@ if (!canvas.getContext('webgl2')) {
   channel.on('setup', (query) => address.follow(query));
   // The rest is loaded in the browser's next frame, once the first one, with its panel, is drawn.
   new PanelView({ element: byId('panel'), channel, firstPage: () => requestAnimationFrame(() => {
-    loadTheRest().then(buildTheRest, () => fail(Words.failure.rest));
+    loadTheRest().then(buildTheRest, () => {
+      // Nobody will hear what was held: it is let go rather than kept growing.
+      later.release();
+      fail(Words.failure.rest);
+    });
   }) });
   channel.start({
     canvas,
