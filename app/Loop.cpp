@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "app/Control.h"
 #include "app/Measure.h"
 #include "app/Replay.h"
 #include "app/Setup.h"
@@ -34,8 +35,8 @@ void MoveHopper()
         BackToPresent();
 
     // The autopilot decides here, before the hopper moves. A pan it starts takes over from the
-    // next idle call; this step still runs to its end.
-    switch (RunAutopilot()) {
+    // next idle call; this step still runs to its end. A controller attached drives instead.
+    switch (ControllerAttached() ? NoPan : RunAutopilot()) {
     case PanToTheLeft:
         StartPan(PanLeft);
         break;
@@ -47,8 +48,12 @@ void MoveHopper()
     }
 
     // The gap is integrated whole, in steps short enough for the leg's spring, each cut where the
-    // foot lands or lifts off; each step is booked and recorded.
-    IntegrateGap(DeltaTime, MeasureStep);
+    // foot lands or lifts off; each step is booked and recorded. Under a controller, in its grid's
+    // whole steps instead.
+    if (ControllerAttached())
+        AdvanceUnderController(DeltaTime);
+    else
+        IntegrateGap(DeltaTime, MeasureStep);
     if (DeltaTime > 0.0)
         HopperMovedSinceFrame = 1;
 

@@ -1,13 +1,14 @@
 // The program's own state beside the shared variables (state/State.h): what the measuring, Look
-// back and the telling of the setup and of the scene keep from one call to the next. One record,
-// started afresh by one call; each part is kept by its own file of app/ (Measure, Replay, Setup,
-// Scene) and read by no other.
+// back, the telling of the setup and of the scene, and a controller keep from one call to the
+// next. One record, started afresh by one call; each part is kept by its own file of app/
+// (Measure, Replay, Setup, Scene, Control) and read by no other.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "control/Controlled.h"
 #include "measure/Energy.h"
 #include "measure/Frames.h"
 #include "measure/Sample.h"
@@ -58,11 +59,18 @@ struct SceneStruct {
     ToldSceneStruct Last;
 };
 
+// The controller attached, if any, and its run so far.
+struct ControlStruct {
+    ControllerFunction Controller;
+    ControlledRunStruct Run;
+};
+
 struct SessionStruct {
     MeasuringStruct Measuring;
     ReplayStruct Replay;
     SetupStruct Setup;
     SceneStruct Scene;
+    ControlStruct Control;
 };
 
 // The program's state now.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "app/Control.h"
 #include "app/Loop.h"
 #include "app/Measure.h"
 #include "camera/Pan.h"
@@ -238,6 +241,47 @@ TEST_F(LoopTest, AStallIsIntegratedInShortStepsWhateverItsLength)
     EXPECT_NEAR(Hopper.Hip.Z, 0.266353, 1e-6);
     TellMeasuredSteps();
     EXPECT_LE(FakeSamples.size(), static_cast<std::size_t>(MostStepsInAGap) + 1u);
+}
+
+// Under a controller the toy runs on the controller's grid: the same motion after the same time
+// whatever gaps the clock gave the steps, and no autopilot, however long nobody touched the toy.
+TEST_F(LoopTest, UnderAControllerTheRunIsTheSameWhateverTheClocksGaps)
+{
+    struct EndStruct {
+        PositionStruct Hip, Velocity;
+        int Contact;
+        double Time;
+    };
+    const auto RunFor = [this](std::uint32_t Gap) {
+        SetUp();
+        // Pushes while the hip rises in stance, and steers the other way at every other tick.
+        AttachController([](const SampleStruct &Now) {
+            const auto Tick = static_cast<long>(Now.Time / ControlPeriod + 0.5);
+            return HandsStruct{Now.Contact && Now.Velocity.Z >= 0.0, Tick % 2 ? 1 : -1, 1};
+        });
+        TimeSinceLastInteraction = 30.0;
+        for (std::uint32_t Elapsed = 0; Elapsed < 3000; Elapsed += Gap)
+            Step(Gap);
+        EXPECT_EQ(Panning, 0) << "the autopilot swung the camera";
+        return EndStruct{Hopper.Hip, Hopper.HipVelocity, FootContact, MeasuredTime()};
+    };
+    const EndStruct Frames = RunFor(15);
+    for (const std::uint32_t Gap : {5u, 1u}) {
+        const EndStruct Other = RunFor(Gap);
+        EXPECT_EQ(Other.Time, Frames.Time) << Gap << " ms";
+        EXPECT_EQ(Other.Contact, Frames.Contact) << Gap << " ms";
+        for (const auto &[Of, Seen, Expected] :
+             {std::tuple{"hip", Other.Hip, Frames.Hip},
+              std::tuple{"velocity", Other.Velocity, Frames.Velocity}}) {
+            EXPECT_EQ(Seen.X, Expected.X) << Of << ", " << Gap << " ms";
+            EXPECT_EQ(Seen.Y, Expected.Y) << Of << ", " << Gap << " ms";
+            EXPECT_EQ(Seen.Z, Expected.Z) << Of << ", " << Gap << " ms";
+        }
+    }
+    // It hopped and was pushed sideways: a hopper at rest would pass any schedule.
+    EXPECT_NE(Frames.Hip.X, 0.0);
+    DetachController();
+    EXPECT_FALSE(ControllerAttached());
 }
 
 }  // namespace

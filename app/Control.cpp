@@ -1,0 +1,35 @@
+#include "app/Control.h"
+
+#include <utility>
+
+#include "app/Measure.h"
+#include "app/Session.h"
+
+void AttachController(ControllerFunction Controller)
+{
+    ControlStruct &Control = Session().Control;
+    Control.Controller = std::move(Controller);
+    Control.Run = ControlledRunStruct{};
+}
+
+void DetachController()
+{
+    Session().Control = ControlStruct{};
+    ForceOn = 0;
+}
+
+bool ControllerAttached()
+{
+    return static_cast<bool>(Session().Control.Controller);
+}
+
+void AdvanceUnderController(double Gap)
+{
+    // A gap of no time (the page's clock, paused) is the one step of 0 it is without a controller.
+    if (Gap == 0.0) {
+        IntegrateGap(0.0, MeasureStep);
+        return;
+    }
+    ControlStruct &Control = Session().Control;
+    AdvanceControlled(Control.Run, Gap, Control.Controller, MeasureStep);
+}

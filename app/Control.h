@@ -1,0 +1,16 @@
+// A controller driving the toy in place of the person's hands and the autopilot (control/): while
+// one is attached, the toy's time runs on the controller's grid, so that its run is the same step
+// for step whatever the frames, and the autopilot stays out of it.
+#pragma once
+
+#include "control/Controlled.h"
+
+// Attaches Controller from the toy's time now: its first tick is now, its first hands one period
+// later. Detaching gives the hands back: the push off, the person's and the autopilot's again.
+void AttachController(ControllerFunction Controller);
+void DetachController();
+bool ControllerAttached();
+
+// Runs the toy's time on by Gap seconds as the attached controller's run does, booking each step
+// with MeasureStep.
+void AdvanceUnderController(double Gap);
