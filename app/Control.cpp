@@ -4,6 +4,7 @@
 
 #include "app/Measure.h"
 #include "app/Session.h"
+#include "platform/Notices.h"
 
 void AttachController(ControllerFunction Controller)
 {
@@ -32,4 +33,23 @@ void AdvanceUnderController(double Gap)
     }
     ControlStruct &Control = Session().Control;
     AdvanceControlled(Control.Run, Gap, Control.Controller, MeasureStep);
+}
+
+void AttachTellingController()
+{
+    AttachController([](const SampleStruct &Now) -> std::optional<HandsStruct> {
+        double Values[SampleColumnCount];
+        SampleValues(Now, Values);
+        TellControllerTick(Values, 1, SampleColumnCount);
+        return std::nullopt;
+    });
+}
+
+void AnswerTick(const HandsStruct &Hands)
+{
+    ControlStruct &Control = Session().Control;
+    if (!Control.Controller || !Control.Run.Waiting)
+        return;
+    AnswerController(Control.Run, Hands);
+    AdvanceControlled(Control.Run, 0.0, Control.Controller, MeasureStep);
 }

@@ -11,6 +11,12 @@ void AttachController(ControllerFunction Controller);
 void DetachController();
 bool ControllerAttached();
 
+// Attaches a controller that answers later (the page's, in a thread of its own): each tick is told
+// (TellControllerTick) and waits for AnswerTick's hands.
+void AttachTellingController();
+// The hands that answer the tick told last; the run goes on with the time it owes.
+void AnswerTick(const HandsStruct &Hands);
+
 // Runs the toy's time on by Gap seconds as the attached controller's run does, booking each step
 // with MeasureStep.
 void AdvanceUnderController(double Gap);

@@ -6,9 +6,11 @@
 
 #include <string>
 
+#include "app/Control.h"
 #include "app/Replay.h"
 #include "app/Setup.h"
 #include "platform/Clock.h"
+#include "state/State.h"
 #include "ui/Settings.h"
 
 // Defined as C functions, as declared: the compiler holds each to its line of the list.
@@ -49,6 +51,26 @@ void WebReplayContinue()
 
 void WebRedraw()
 {
+    glutPostRedisplay();
+}
+
+void WebControllerStart()
+{
+    RestartHopper();
+    AttachTellingController();
+    glutPostRedisplay();
+}
+
+void WebControllerHands(int Push, int SteerX, int SteerY)
+{
+    AnswerTick({Push != 0, SteerX, SteerY});
+}
+
+void WebControllerStop(int Restart)
+{
+    DetachController();
+    if (Restart)
+        RestartHopper();
     glutPostRedisplay();
 }
 

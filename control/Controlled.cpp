@@ -19,7 +19,7 @@ void PutHands(const HandsStruct &Hands)
     HorizontalTouch = Y > 0 ? Left : Right;
 }
 
-SampleStruct ControllerView(double Time)
+SampleStruct ControllerView(double Time, const AccountStruct &Account)
 {
-    return SampleOf(Time, Hopper, FootContact, ForceOn, GravityPercent, AccountStruct{});
+    return SampleOf(Time, Hopper, FootContact, ForceOn, GravityPercent, Account);
 }

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
+#include "measure/Energy.h"
 #include "measure/Sample.h"
 #include "sim/Gap.h"
 #include "state/State.h"
@@ -25,17 +27,33 @@ struct HandsStruct {
     int SteerY = 1;
 };
 
-// What the controller is shown at a tick: the hop measured then.
-using ControllerFunction = std::function<HandsStruct(const SampleStruct &Now)>;
+// What the controller is shown at a tick: the hop measured then. It answers with its hands, or
+// with none when its answer comes later (a controller in another thread): AnswerController gives
+// it, and the run waits at the next tick until it has.
+using ControllerFunction = std::function<std::optional<HandsStruct>(const SampleStruct &Now)>;
 
 struct ControlledRunStruct {
     // Grid steps taken since the start, and the toy's time the gaps brought that no whole step
     // took.
     long long Steps = 0;
     double Owed = 0.0;
-    // Asked at the last tick, done from the next.
+    // The energy's account since the run started: what the controller's push gave.
+    AccountStruct Account{};
+    // Asked at the last tick, done from the next; or not yet answered.
     HandsStruct Asked;
+    bool Waiting = false;
 };
+
+// The most toy time a run owes while it waits for an answer: a controller slower than the toy's
+// time slows the toy down rather than have it leap on when the answer comes.
+constexpr double LongestWait = 5 * ControlPeriod;
+
+// The answer to the last tick's question, for a controller that answers later.
+inline void AnswerController(ControlledRunStruct &Run, const HandsStruct &Hands)
+{
+    Run.Asked = Hands;
+    Run.Waiting = false;
+}
 
 // The toy's time since the controlled run started.
 inline double ControlledTime(const ControlledRunStruct &Run)
@@ -47,12 +65,13 @@ inline double ControlledTime(const ControlledRunStruct &Run)
 // to push the hip along (SteerX, SteerY), seen from the camera's quadrant now.
 void PutHands(const HandsStruct &Hands);
 
-// The hop as measured now, at Time, for a controller.
-SampleStruct ControllerView(double Time);
+// The hop as measured now, at Time, with the run's account, for a controller.
+SampleStruct ControllerView(double Time, const AccountStruct &Account);
 
 // Runs the toy's time on by Gap seconds in whole grid steps, the rest owed to the next gap. At
-// each tick the hands asked at the one before are put on, and the controller asks anew. AfterStep
-// hears each step and each cut piece of one, as IntegrateGap's does.
+// each tick the hands asked at the one before are put on, and the controller asks anew; a tick
+// whose hands are not yet answered waits, owing the time. AfterStep hears each step and each cut
+// piece of one, as IntegrateGap's does.
 template <typename AfterStepFunction>
 void AdvanceControlled(ControlledRunStruct &Run, double Gap, const ControllerFunction &Controller,
                        AfterStepFunction &&AfterStep)
@@ -61,12 +80,28 @@ void AdvanceControlled(ControlledRunStruct &Run, double Gap, const ControllerFun
     constexpr double Rounding = 1e-9;
     Run.Owed += Gap;
     while (Run.Owed >= GridStep - Rounding) {
-        Run.Owed = std::max(0.0, Run.Owed - GridStep);
-        if (Run.Steps % StepsPerTick == 0) {
-            PutHands(Run.Asked);
-            Run.Asked = Controller(ControllerView(ControlledTime(Run)));
+        const bool Tick = Run.Steps % StepsPerTick == 0;
+        if (Tick && Run.Waiting) {
+            Run.Owed = std::min(Run.Owed, LongestWait);
+            return;
         }
-        IntegrateGap(GridStep, AfterStep);
+        Run.Owed = std::max(0.0, Run.Owed - GridStep);
+        if (Tick) {
+            if (Run.Steps == 0)
+                Run.Account = OpenAccount(Hopper, FootContact, GravityPercent);
+            BookSettings(Run.Account, Hopper, FootContact, GravityPercent);
+            PutHands(Run.Asked);
+            const std::optional<HandsStruct> Answer = Controller(
+                ControllerView(ControlledTime(Run), Run.Account));
+            Run.Waiting = !Answer;
+            if (Answer)
+                Run.Asked = *Answer;
+        }
+        IntegrateGap(GridStep, [&Run, &AfterStep](const StepTraceStruct &Trace, double h) {
+            BookStep(Run.Account, {h, Trace, ForceOn, HorizontalForceX, HorizontalForceY}, Hopper,
+                     FootContact);
+            AfterStep(Trace, h);
+        });
         ++Run.Steps;
     }
 }

@@ -148,6 +148,15 @@ void PlacePose(const HopperPoseStruct &Pose)
     HopperMovedSinceFrame = Pose.Moved;
 }
 
+void RestartHopper()
+{
+    HopperPoseStruct Start{DefaultHopper, 0, {}, 1};
+    std::fill(std::begin(Start.Trail), std::end(Start.Trail), DefaultHopper);
+    PlacePose(Start);
+    BlurHopperInitialized = 0;
+    ForceOn = 0;
+}
+
 namespace {
 const bool StateLoaded = (ResetState(), true);
 }

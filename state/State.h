@@ -75,6 +75,10 @@ HopperPoseStruct CurrentPose();
 // foot's contact, the trail and whether it moved.
 void PlacePose(const HopperPoseStruct &Pose);
 
+// Puts the live hopper back where it stands before the first step, its settings the person's now:
+// its motion, the foot in the air, the push off and the trail begun afresh.
+void RestartHopper();
+
 // Simulation inputs and contact.
 extern double GravityPercent;
 extern int FootContact;

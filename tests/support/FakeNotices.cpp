@@ -1,6 +1,6 @@
 // The notices recorded for the tests, one line each: the notice's name as the page hears it, then
 // its values ("setting damping 10.1", "setup damping=10.1", "scene 0 1 0 0"). The samples are kept
-// as numbers instead.
+// as numbers instead, and so are the ticks told to a controller.
 #include <cctype>
 #include <cstdio>
 #include <string>
@@ -12,6 +12,7 @@
 std::vector<std::string> FakeNotices;
 bool FakeSamplesWanted;
 std::vector<std::vector<double>> FakeSamples;
+std::vector<std::vector<double>> FakeControllerTicks;
 bool FakeReplayWanted;
 
 namespace {
@@ -43,10 +44,12 @@ void Record(const char *Notice, Values... Told)
     FakeNotices.push_back(Line);
 }
 
-void Record(const char *, const double *Values, int Count, int Columns)
+void Record(const char *Notice, const double *Values, int Count, int Columns)
 {
+    std::vector<std::vector<double>> &Rows = std::string(Notice) == "Samples" ? FakeSamples
+                                                                              : FakeControllerTicks;
     for (int i = 0; i < Count; ++i)
-        FakeSamples.emplace_back(Values + i * Columns, Values + (i + 1) * Columns);
+        Rows.emplace_back(Values + i * Columns, Values + (i + 1) * Columns);
 }
 
 void Record(const char *Notice, const char *Bytes, int Length)

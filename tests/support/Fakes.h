@@ -21,6 +21,8 @@ extern std::vector<std::string> FakeNotices;
 // order (one vector of numbers a step).
 extern bool FakeSamplesWanted;
 extern std::vector<std::vector<double>> FakeSamples;
+// The rows of every controller tick told, each the sample's columns.
+extern std::vector<std::vector<double>> FakeControllerTicks;
 
 // Whether the program is told that someone can look back at its frames.
 extern bool FakeReplayWanted;

@@ -252,22 +252,37 @@ TEST_F(LoopTest, UnderAControllerTheRunIsTheSameWhateverTheClocksGaps)
         int Contact;
         double Time;
     };
-    const auto RunFor = [this](std::uint32_t Gap) {
+    // Pushes while the hip rises in stance, and steers the other way at every other tick.
+    const auto Rule = [](double Time, int Contact, double VelocityZ) {
+        const auto Tick = static_cast<long>(Time / ControlPeriod + 0.5);
+        return HandsStruct{Contact && VelocityZ >= 0.0, Tick % 2 ? 1 : -1, 1};
+    };
+    // Told: the rule answers each tick told, as the page's controller does, after the gap's steps.
+    const auto RunFor = [this, &Rule](std::uint32_t Gap, bool Told = false) {
         SetUp();
-        // Pushes while the hip rises in stance, and steers the other way at every other tick.
-        AttachController([](const SampleStruct &Now) {
-            const auto Tick = static_cast<long>(Now.Time / ControlPeriod + 0.5);
-            return HandsStruct{Now.Contact && Now.Velocity.Z >= 0.0, Tick % 2 ? 1 : -1, 1};
-        });
+        FakeControllerTicks.clear();
+        if (Told)
+            AttachTellingController();
+        else
+            AttachController([&Rule](const SampleStruct &Now) {
+                return Rule(Now.Time, Now.Contact, Now.Velocity.Z);
+            });
         TimeSinceLastInteraction = 30.0;
-        for (std::uint32_t Elapsed = 0; Elapsed < 3000; Elapsed += Gap)
+        std::size_t Answered = 0;
+        for (std::uint32_t Elapsed = 0; Elapsed < 3000; Elapsed += Gap) {
             Step(Gap);
+            while (Told && Answered < FakeControllerTicks.size()) {
+                const std::vector<double> &Row = FakeControllerTicks[Answered++];
+                AnswerTick(Rule(Row[0], static_cast<int>(Row[10]), Row[6]));
+            }
+        }
         EXPECT_EQ(Panning, 0) << "the autopilot swung the camera";
         return EndStruct{Hopper.Hip, Hopper.HipVelocity, FootContact, MeasuredTime()};
     };
     const EndStruct Frames = RunFor(15);
-    for (const std::uint32_t Gap : {5u, 1u}) {
-        const EndStruct Other = RunFor(Gap);
+    for (const auto &[Gap, Told] :
+         {std::pair{5u, false}, std::pair{1u, false}, std::pair{15u, true}}) {
+        const EndStruct Other = RunFor(Gap, Told);
         EXPECT_EQ(Other.Time, Frames.Time) << Gap << " ms";
         EXPECT_EQ(Other.Contact, Frames.Contact) << Gap << " ms";
         for (const auto &[Of, Seen, Expected] :

@@ -57,9 +57,11 @@ struct PieceStruct {
 };
 
 // Four seconds of the toy's time from the start, in the gaps Gap() gives; every piece of every
-// step, and the times the controller was shown.
+// step, and the times the controller was shown. A controller that answers Later gives its hands
+// after the gap's steps, as one in another thread does, and the run goes on with no time more.
 template <typename GapFunction>
-std::pair<std::vector<PieceStruct>, std::vector<double>> RunInGaps(GapFunction Gap)
+std::pair<std::vector<PieceStruct>, std::vector<double>> RunInGaps(GapFunction Gap,
+                                                                   bool Later = false)
 {
     ResetState();
     PumpingController Pump;
@@ -69,9 +71,24 @@ std::pair<std::vector<PieceStruct>, std::vector<double>> RunInGaps(GapFunction G
         Pieces.push_back({h, Hopper.Hip.X, Hopper.Hip.Y, Hopper.Hip.Z, Hopper.HipVelocity.Z,
                           FootContact, ForceOn});
     };
-    const ControllerFunction Controller = [&Pump](const SampleStruct &Now) { return Pump(Now); };
-    while (Controlled.Steps < 4000)
+    HandsStruct Answer;
+    const ControllerFunction Controller =
+        [&](const SampleStruct &Now) -> std::optional<HandsStruct> {
+        if (!Later)
+            return Pump(Now);
+        Answer = Pump(Now);
+        return std::nullopt;
+    };
+    while (Controlled.Steps < 4000) {
         AdvanceControlled(Controlled, Gap(), Controller, Keep);
+        while (Controlled.Waiting) {
+            const long long Before = Controlled.Steps;
+            AnswerController(Controlled, Answer);
+            AdvanceControlled(Controlled, 0.0, Controller, Keep);
+            if (Controlled.Steps == Before)
+                break;
+        }
+    }
     return {Pieces, Pump.Seen};
 }
 
@@ -82,7 +99,8 @@ TEST(ControlledTest, TheRunIsTheSameStepForStepWhateverTheGapsBetweenFrames)
     const auto AtSixty = RunInGaps([] { return 1.0 / 60.0; });
     const auto Uneven = RunInGaps([&] { return Gaps(Random); });
     const auto Steps = RunInGaps([] { return GridStep; });
-    for (const auto *Other : {&Uneven, &Steps}) {
+    const auto Later = RunInGaps([] { return 1.0 / 60.0; }, true);
+    for (const auto *Other : {&Uneven, &Steps, &Later}) {
         const std::size_t Common = std::min(AtSixty.first.size(), Other->first.size());
         ASSERT_GT(Common, 4000u);
         EXPECT_TRUE(std::equal(AtSixty.first.begin(), AtSixty.first.begin() + Common,
@@ -121,6 +139,41 @@ TEST(ControlledTest, TheControllerSeesEachTickAndIsHeardOneTickLater)
     for (int Step = 0; Step < 3 * StepsPerTick; ++Step)
         EXPECT_EQ(PushBySteps[static_cast<std::size_t>(Step)], Step >= StepsPerTick ? 1 : 0)
             << "step " << Step;
+}
+
+TEST(ControlledTest, TheControllerSeesTheEnergyItsPushGaveSinceTheRunStarted)
+{
+    ResetState();
+    ControlledRunStruct Controlled;
+    SampleStruct Last{};
+    PumpingController Pump;
+    const ControllerFunction Watch = [&](const SampleStruct &Now) {
+        Last = Now;
+        return Pump(Now);
+    };
+    AdvanceControlled(Controlled, 3.0, Watch, [](auto, double) {});
+    EXPECT_GT(Last.Account.PushVertical, 1.0);
+    EXPECT_NEAR(TotalEnergy(Last.Energy) - Last.Account.Start, AccountedEnergy(Last.Account), 1e-6);
+}
+
+TEST(ControlledTest, ARunWaitsAtATickForItsAnswerOwingNoMoreThanItsLongestWait)
+{
+    ResetState();
+    ControlledRunStruct Controlled;
+    int Asked = 0;
+    const ControllerFunction Silent = [&Asked](const SampleStruct &) -> std::optional<HandsStruct> {
+        ++Asked;
+        return std::nullopt;
+    };
+    AdvanceControlled(Controlled, 1.0, Silent, [](auto, double) {});
+    EXPECT_EQ(Asked, 1);
+    EXPECT_EQ(Controlled.Steps, StepsPerTick);
+    EXPECT_LE(Controlled.Owed, LongestWait);
+    AnswerController(Controlled, {true, 1, 1});
+    AdvanceControlled(Controlled, 0.0, Silent, [](auto, double) {});
+    EXPECT_EQ(Asked, 2);
+    EXPECT_EQ(ForceOn, 1);
+    EXPECT_EQ(Controlled.Steps, 2 * StepsPerTick);
 }
 
 }  // namespace
