@@ -19,6 +19,12 @@ void DetachController()
     ForceOn = 0;
 }
 
+void RestartControlledRun()
+{
+    Session().Control.Run = ControlledRunStruct{};
+    ForceOn = 0;
+}
+
 bool ControllerAttached()
 {
     return static_cast<bool>(Session().Control.Controller);
@@ -40,7 +46,7 @@ void AttachTellingController()
     AttachController([](const SampleStruct &Now) -> std::optional<HandsStruct> {
         double Values[SampleColumnCount];
         SampleValues(Now, Values);
-        TellControllerTick(Values, 1, SampleColumnCount);
+        TellControllerTick(MeasuredTime(), Values, 1, SampleColumnCount);
         return std::nullopt;
     });
 }
@@ -48,7 +54,7 @@ void AttachTellingController()
 void AnswerTick(const HandsStruct &Hands)
 {
     ControlStruct &Control = Session().Control;
-    if (!Control.Controller || !Control.Run.Waiting)
+    if (!Control.Controller)
         return;
     AnswerController(Control.Run, Hands);
     AdvanceControlled(Control.Run, 0.0, Control.Controller, MeasureStep);

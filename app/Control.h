@@ -17,6 +17,10 @@ void AttachTellingController();
 // The hands that answer the tick told last; the run goes on with the time it owes.
 void AnswerTick(const HandsStruct &Hands);
 
+// The attached controller's run begun again from the hopper as it stands: its first tick now, the
+// hands it asked before forgotten.
+void RestartControlledRun();
+
 // Runs the toy's time on by Gap seconds as the attached controller's run does, booking each step
 // with MeasureStep.
 void AdvanceUnderController(double Gap);

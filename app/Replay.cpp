@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/Control.h"
 #include "app/Measure.h"
 #include "app/Session.h"
 #include "measure/Frames.h"
@@ -83,6 +84,9 @@ void ContinueFromShown()
     DropNewest(R.Frames, R.ShownBack + 1);
     R.Replaying = false;
     MeasureFrom(Shown.Time, Shown.Account);
+    // A controller cannot be taken back to what it knew then: it starts again from here.
+    if (ControllerAttached())
+        RestartControlledRun();
     glutPostRedisplay();
     TellContinued(Shown.Time);
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "control/Controlled.h"
 #include "measure/Frames.h"
 #include "measure/Sample.h"
 #include "state/State.h"
@@ -180,6 +181,8 @@ inline std::string PageScript(const std::string &Version)
     for (int i = 0; i < SampleColumnCount; ++i)
         Script += Js(SampleColumn(i)) + ", ";
     Script += "] },\n";
+    Script += "  control: { tickSeconds: " + Number(ControlPeriod) +
+              ", delaySeconds: " + Number(ControlPeriod * DelayTicks) + " },\n";
     Script += "  channel: { " + Channel::PageLists() + " },\n";
     Script += "  guide: { keys: " + Js(KeysRule()) + ", mouse: " + Js(MouseParagraph()) +
               " }\n};\n";

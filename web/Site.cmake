@@ -54,6 +54,31 @@ foreach(file dist/uPlot.esm.js dist/uPlot.min.css LICENSE)
   get_filename_component(name ${file} NAME)
   configure_file(${TROMPLET_UPLOT}/${file} ${TROMPLET_SITE}/uplot/${name} COPYONLY)
 endforeach()
+# A visitor's controller is read with acorn, pinned and shipped the same way.
+set(TROMPLET_ACORN ${CMAKE_SOURCE_DIR}/web/node_modules/acorn)
+if(NOT EXISTS ${TROMPLET_ACORN}/dist/acorn.mjs)
+  message(FATAL_ERROR "acorn is missing from web/node_modules: run npm ci --prefix web (script/web does)")
+endif()
+foreach(file dist/acorn.mjs LICENSE)
+  get_filename_component(name ${file} NAME)
+  configure_file(${TROMPLET_ACORN}/${file} ${TROMPLET_SITE}/acorn/${name} COPYONLY)
+endforeach()
+# The controller's editor, CodeMirror, bundled into one module with its licence (web/editor.js).
+set(TROMPLET_EDITOR ${TROMPLET_SITE}/editor/editor.js)
+add_custom_command(OUTPUT ${TROMPLET_EDITOR}
+  COMMAND ${CMAKE_SOURCE_DIR}/web/node_modules/.bin/esbuild ${CMAKE_SOURCE_DIR}/web/editor.js --bundle
+          --format=esm --minify --log-level=warning --outfile=${TROMPLET_EDITOR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/node_modules/codemirror/LICENSE
+          ${TROMPLET_SITE}/editor/LICENSE
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/editor.js ${CMAKE_SOURCE_DIR}/web/package-lock.json
+  COMMENT "Bundling the controller's editor")
+add_custom_target(controller_editor ALL DEPENDS ${TROMPLET_EDITOR})
+# The example controllers, read by the page as text.
+file(GLOB TROMPLET_EXAMPLES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/examples/*.js)
+foreach(example ${TROMPLET_EXAMPLES})
+  get_filename_component(name ${example} NAME)
+  configure_file(${example} ${TROMPLET_SITE}/examples/${name} COPYONLY)
+endforeach()
 foreach(size 48 256)
   configure_file(${CMAKE_SOURCE_DIR}/packaging/icons/tromplet-${size}.png
     ${TROMPLET_SITE}/icons/tromplet-${size}.png COPYONLY)
@@ -76,6 +101,22 @@ function(tromplet_site_worker_last)
   endforeach()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL tromplet_site_worker_last)
+
+# The checking module: a controller's run without a window or a clock (app/Check.cpp), loaded by
+# the page's controller thread as a module of its own, and only when a check is asked for.
+add_executable(tromplet_check ${CMAKE_SOURCE_DIR}/app/Check.cpp)
+target_link_libraries(tromplet_check PRIVATE tromplet_control)
+set_target_properties(tromplet_check PROPERTIES OUTPUT_NAME check RUNTIME_OUTPUT_DIRECTORY ${TROMPLET_SITE})
+target_link_options(tromplet_check PRIVATE
+  "SHELL:-s ENVIRONMENT=worker,node"
+  "SHELL:-s MODULARIZE=1"
+  "SHELL:-s EXPORT_ES6=1"
+  "SHELL:-s EXPORT_NAME=makeCheck"
+  "SHELL:-s FILESYSTEM=0"
+  "SHELL:-s DYNAMIC_EXECUTION=0"
+  "SHELL:-s EXPORTED_FUNCTIONS=_CheckStart,_CheckRun"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/Check.js")
+set_property(TARGET tromplet_check APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/Check.js)
 
 # The simulation step timed as WebAssembly, run with Node.js by bench/web.sh beside the native one.
 add_executable(step_timing ${CMAKE_SOURCE_DIR}/bench/StepTiming.cpp)

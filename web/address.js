@@ -29,4 +29,22 @@ export class PageAddress {
     const { location, history } = this;
     history.replaceState(history.state, '', location.pathname + (query ? `?${query}` : '') + location.hash);
   }
+
+  // The controller a link carries, after # (controller=apex.packed text), or null.
+  controller() {
+    const found = /^#controller=([a-z-]+)\.([A-Za-z0-9_-]+)$/.exec(this.location.hash);
+    return found ? { task: found[1], packed: found[2] } : null;
+  }
+
+  // The link to this setup with a controller and its task.
+  controllerLink(task, packed) {
+    const { location } = this;
+    return `${location.origin}${location.pathname}${location.search}#controller=${task}.${packed}`;
+  }
+
+  // The address carries the controller too, from now on.
+  showController(task, packed) {
+    const { location, history } = this;
+    history.replaceState(history.state, '', `${location.pathname}${location.search}#controller=${task}.${packed}`);
+  }
 }

@@ -14,6 +14,8 @@
 //   samples(values, count, columns)  the hop's samples since the last, one a step: a
 //                         Float64Array of count rows of columns numbers (Controls.measure.columns)
 //   replay(time, back, kept), continued(time), scene(autopilot, push, viewAngle, swinging)
+//   controllerTick(measured, values, count, columns)  a tick of a controller's run: one row of
+//                         the samples' columns, its time the run's; measured the samples' time then
 // and the runtime's own:
 //   character(key)        a character reached the program's keyboard, from a key or a button
 //   start()               the program takes calls; exit() it has ended and takes none
@@ -60,6 +62,13 @@ export function resetSettings() { program?.calls.resetSettings(); }
 // goes on from the frame shown.
 export function replayShow(back) { program?.calls.replayShow(back); }
 export function replayContinue() { program?.calls.replayContinue(); }
+
+// A controller in the page: drives from the hopper's start; answers the tick told last
+// (controllerTick) with the push on or off and the steer along x and y, +1 or -1; and gives the
+// hands back, the hopper put back at its start when Restart.
+export function controllerStart() { program?.calls.controllerStart(); }
+export function controllerHands(push, steerX, steerY) { program?.calls.controllerHands(push, steerX, steerY); }
+export function controllerStop(restart) { program?.calls.controllerStop(restart ? 1 : 0); }
 
 // Draws the frame again as it stands; a listener of the browser's next frame then finds it on the
 // canvas (paused, the toy draws nothing by itself).

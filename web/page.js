@@ -37,7 +37,7 @@ function writeGuide() {
 async function loadTheRest() {
   const modules = await Promise.all(['controls', 'buttons', 'fields', 'time', 'replay', 'voice', 'announce',
     'sound', 'history', 'data', 'picture', 'share', 'stopped', 'plotwindow', 'referencerun', 'zoom', 'ledger',
-    'plottext', 'readout', 'plots', 'uplot'].map((name) => import(`./${name}.js`)));
+    'plottext', 'readout', 'plots', 'uplot', 'controllerpanel'].map((name) => import(`./${name}.js`)));
   await writeGuide();
   return Object.assign({}, ...modules);
 }
@@ -73,6 +73,19 @@ function buildTheRest(parts) {
     text: new parts.PlotText({ element: byId('plots-text'), history, window: plotWindow, reference }),
     readout: new parts.Readout({ element: byId('readout') }),
     loadUPlot: () => parts.loadUPlot(window.devicePixelRatio) });
+
+  const part = (name) => byId(`controller-${name}`);
+  new parts.ControllerPanel({
+    elements: { open: byId('open-controller'), box: part('box'), task: part('task'), taskSaid: part('task-said'),
+      example: part('example'), editor: part('editor'), run: part('run'), stop: part('stop'), reset: part('reset'),
+      check: part('check'), copy: part('copy'), copied: part('copied'), said: part('said'), fault: part('fault'),
+      goToFault: part('go-to-fault'), watching: part('watching'), live: part('live'), checked: part('checked'),
+      ask: part('ask'), askRun: part('ask-run'), askKeep: part('ask-keep') },
+    channel: later, address, loadEditor: () => import('./editor/editor.js'),
+    fetchText: (path) => fetch(path).then((response) => {
+      if (!response.ok) throw new Error(`${path}: ${response.status}`);
+      return response.text();
+    }) });
 
   later.release();
   document.querySelector('main').classList.remove('starting');

@@ -197,4 +197,58 @@ export const Words = {
     notNumber: (line) => `line ${line} holds something that is not a number`,
     tooShort: 'it holds fewer than two rows',
   },
+  // The tasks a controller is checked against, and what their checks say.
+  tasks: {
+    hop: {
+      title: 'Keep it hopping',
+      said: (g) => `At least ${g.hops} hops of ${g.above.toFixed(2)} m or higher in 20 s.`,
+      why: (count, g) => `${count} ${count === 1 ? 'hop' : 'hops'} reached ${g.above.toFixed(2)} m; the task asks ${g.hops}.`,
+    },
+    apex: {
+      title: 'Hold the apex',
+      said: (g) => `${g.hops} hops in a row with their highest point within ${g.within.toFixed(2)} m of ${g.apex.toFixed(2)} m, in 20 s.`,
+      why: (held, worst, all, g, passed) => (passed
+        ? `Hops ${held.from + 1} to ${held.from + held.count} peaked within ${worst.toFixed(3)} m of ${g.apex.toFixed(2)} m.`
+        : `At most ${held.count} of ${all} hops in a row peaked within ${g.within.toFixed(2)} m of ${g.apex.toFixed(2)} m; the task asks ${g.hops}.`),
+    },
+    spot: {
+      title: 'Go to the spot',
+      said: (g) => `Reach x ${g.spot.x.toFixed(2)} m, y ${g.spot.y.toFixed(2)} m and stay within ${g.within.toFixed(2)} m of it for ${g.stay} s, in 30 s.`,
+      passed: (time, g) => `There from ${time.toFixed(2)} s, and within ${g.within.toFixed(2)} m for ${g.stay} s.`,
+      failed: (closest, g) => `The hip came no closer than ${closest.toFixed(3)} m, or did not stay ${g.stay} s; the task asks ${g.within.toFixed(2)} m.`,
+    },
+    leastPush: {
+      title: 'Least push',
+      said: (g) => `Reach a hop of ${g.apex.toFixed(2)} m with as little energy from the push as you can, in 10 s.`,
+      passed: (given, time, g) => `Reached ${g.apex.toFixed(2)} m at ${time.toFixed(2)} s, the push having given ${given.toFixed(3)} J.`,
+      failed: (g) => `No hop reached ${g.apex.toFixed(2)} m.`,
+    },
+    faulted: (f) => `The controller stopped at ${f.time.toFixed(3)} s${f.line ? `, line ${f.line}` : ''}: ${f.message}.`,
+    passed: 'Passed',
+    failed: 'Not yet',
+  },
+  // The controller's part of the page.
+  controller: {
+    editorLabel: 'The controller\'s program',
+    exampleLoaded: (name) => `The ${name} example is in the editor.`,
+    running: 'The controller drives the toy from the start.',
+    runningAgain: 'The controller starts again from here.',
+    stopped: 'The controller has stopped; the toy is yours again.',
+    reset: 'The hopper is back at its start; the toy is yours again.',
+    keptStopped: 'The link\'s controller stays stopped. Read it, then press Run if you want it to drive.',
+    linkUnreadable: 'The link\'s controller could not be read: it may have been cut short.',
+    linkCopied: 'A link to this controller and its task is copied.',
+    linkNotCopied: (why) => `The link could not be copied: ${why}`,
+    fault: (f) => `The controller stopped${f.time ? ` at ${f.time.toFixed(3)} s` : ''}${f.line ? `, line ${f.line}` : ''}: ${f.message}. The toy is yours again.`,
+    watching: (watch) => `Watching: ${watch.map(([name, value]) => `${name} ${Number(value.toPrecision(4))}`).join(', ')}`,
+    live: (result, verdict) => `Live, from the start: ${verdict}. ${result.why}`,
+    checking: 'Checking…',
+    checked: (result, verdict, ms, seconds) => `Checked: ${verdict}. ${result.why} (${seconds} s of the toy's time in ${Math.max(1, Math.round(ms))} ms.)`,
+    thread: {
+      threadFailed: (message) => `its thread failed: ${message}`,
+      noAnswer: (seconds) => `no answer came for ${seconds} s`,
+      noStart: 'its thread did not start',
+      stopped: 'stopped',
+    },
+  },
 };

@@ -52,6 +52,11 @@ void Record(const char *Notice, const double *Values, int Count, int Columns)
         Rows.emplace_back(Values + i * Columns, Values + (i + 1) * Columns);
 }
 
+void Record(const char *Notice, double, const double *Values, int Count, int Columns)
+{
+    Record(Notice, Values, Count, Columns);
+}
+
 void Record(const char *Notice, const char *Bytes, int Length)
 {
     Record(Notice, std::string(Bytes, static_cast<std::size_t>(Length)).c_str());

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <random>
 #include <vector>
 
@@ -71,22 +72,20 @@ std::pair<std::vector<PieceStruct>, std::vector<double>> RunInGaps(GapFunction G
         Pieces.push_back({h, Hopper.Hip.X, Hopper.Hip.Y, Hopper.Hip.Z, Hopper.HipVelocity.Z,
                           FootContact, ForceOn});
     };
-    HandsStruct Answer;
+    std::deque<HandsStruct> Answers;
     const ControllerFunction Controller =
         [&](const SampleStruct &Now) -> std::optional<HandsStruct> {
         if (!Later)
             return Pump(Now);
-        Answer = Pump(Now);
+        Answers.push_back(Pump(Now));
         return std::nullopt;
     };
     while (Controlled.Steps < 4000) {
         AdvanceControlled(Controlled, Gap(), Controller, Keep);
-        while (Controlled.Waiting) {
-            const long long Before = Controlled.Steps;
-            AnswerController(Controlled, Answer);
+        while (!Answers.empty()) {
+            AnswerController(Controlled, Answers.front());
+            Answers.pop_front();
             AdvanceControlled(Controlled, 0.0, Controller, Keep);
-            if (Controlled.Steps == Before)
-                break;
         }
     }
     return {Pieces, Pump.Seen};
@@ -119,7 +118,7 @@ TEST(ControlledTest, TheRunIsTheSameStepForStepWhateverTheGapsBetweenFrames)
     EXPECT_GT(FarthestX, 0.0);
 }
 
-TEST(ControlledTest, TheControllerSeesEachTickAndIsHeardOneTickLater)
+TEST(ControlledTest, TheControllerSeesEachTickAndIsHeardItsDelayLater)
 {
     ResetState();
     ControlledRunStruct Controlled;
@@ -129,15 +128,17 @@ TEST(ControlledTest, TheControllerSeesEachTickAndIsHeardOneTickLater)
         Seen.push_back(Now.Time);
         return HandsStruct{true, 1, 1};
     };
-    for (int Step = 0; Step < 3 * StepsPerTick; ++Step) {
+    constexpr int Ticks = 3 * DelayTicks;
+    for (int Step = 0; Step < Ticks * StepsPerTick; ++Step) {
         AdvanceControlled(Controlled, GridStep, Always, [](auto, double) {});
         PushBySteps.push_back(ForceOn);
     }
-    ASSERT_EQ(Seen.size(), 3u);
+    ASSERT_EQ(Seen.size(), static_cast<std::size_t>(Ticks));
     for (std::size_t Tick = 0; Tick < Seen.size(); ++Tick)
         EXPECT_DOUBLE_EQ(Seen[Tick], static_cast<double>(Tick) * ControlPeriod);
-    for (int Step = 0; Step < 3 * StepsPerTick; ++Step)
-        EXPECT_EQ(PushBySteps[static_cast<std::size_t>(Step)], Step >= StepsPerTick ? 1 : 0)
+    for (int Step = 0; Step < Ticks * StepsPerTick; ++Step)
+        EXPECT_EQ(PushBySteps[static_cast<std::size_t>(Step)],
+                  Step >= DelayTicks * StepsPerTick ? 1 : 0)
             << "step " << Step;
 }
 
@@ -165,15 +166,19 @@ TEST(ControlledTest, ARunWaitsAtATickForItsAnswerOwingNoMoreThanItsLongestWait)
         ++Asked;
         return std::nullopt;
     };
+    // Unanswered, the run asks as far as its delay lets it, and waits at the tick due to do the
+    // first answer.
     AdvanceControlled(Controlled, 1.0, Silent, [](auto, double) {});
-    EXPECT_EQ(Asked, 1);
-    EXPECT_EQ(Controlled.Steps, StepsPerTick);
+    EXPECT_EQ(Asked, DelayTicks);
+    EXPECT_EQ(Controlled.Steps, DelayTicks * StepsPerTick);
     EXPECT_LE(Controlled.Owed, LongestWait);
+    EXPECT_EQ(ForceOn, 0);
+    // One answer lets one tick more run, and does it.
     AnswerController(Controlled, {true, 1, 1});
     AdvanceControlled(Controlled, 0.0, Silent, [](auto, double) {});
-    EXPECT_EQ(Asked, 2);
+    EXPECT_EQ(Asked, DelayTicks + 1);
     EXPECT_EQ(ForceOn, 1);
-    EXPECT_EQ(Controlled.Steps, 2 * StepsPerTick);
+    EXPECT_EQ(Controlled.Steps, (DelayTicks + 1) * StepsPerTick);
 }
 
 }  // namespace

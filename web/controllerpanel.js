@@ -1,0 +1,177 @@
+// The controller's part of the page: a task and its example, the editor (loaded when the visitor
+// opens the part), Run, Stop, Reset and Check, what the controller watches, what went wrong and
+// where, the scores of the live run and of the check, and a link that carries the controller and
+// its task. A link's controller is shown, and runs only once the visitor says so.
+import { packText, unpackText } from './packing.js';
+import { startController } from './controllerthread.js';
+import { LiveControl } from './livecontrol.js';
+import { judge, taskNamed, Tasks } from './tasks.js';
+import { Words } from './words.js';
+
+const W = Words.controller;
+const TW = Words.tasks;
+const taskWords = (task) => TW[task.words];
+
+export class ControllerPanel {
+  // Elements: the part's controls (see index.html); channel: the program's; address: the page's;
+  // loadEditor: the editor's module, when it is first needed; examples: the folder of the examples.
+  constructor({ elements, channel, address, loadEditor, fetchText }) {
+    this.e = elements;
+    this.address = address;
+    this.loadEditor = loadEditor;
+    this.fetchText = fetchText;
+    this.editor = null;
+    this.live = new LiveControl({ channel, words: W.thread, heard: {
+      started: (fromTheStart) => this.say(fromTheStart ? W.running : W.runningAgain),
+      answered: (time, measured, watch) => this.showWatch(time, watch),
+      judged: (result) => { this.e.live.textContent = W.live(result, this.verdict(result)); },
+      stopped: (fault) => this.showFault(fault),
+    } });
+    const { e } = this;
+    for (const task of Tasks) e.task.append(new Option(taskWords(task).title, task.name));
+    e.task.addEventListener('change', () => this.chooseTask(true));
+    e.open.addEventListener('click', () => this.open());
+    e.example.addEventListener('click', () => this.loadExample());
+    e.run.addEventListener('click', () => this.run());
+    e.stop.addEventListener('click', () => this.stop(false));
+    e.reset.addEventListener('click', () => this.stop(true));
+    e.check.addEventListener('click', () => this.check());
+    e.copy.addEventListener('click', () => this.copyLink());
+    e.askRun.addEventListener('click', () => { e.ask.hidden = true; this.run(); });
+    e.askKeep.addEventListener('click', () => { e.ask.hidden = true; this.say(W.keptStopped); });
+    channel.on('start', () => { e.open.disabled = false; });
+    channel.on('exit', () => { this.live.stop(false); this.setRunning(false); e.open.disabled = true; });
+    this.chooseTask(false);
+    const shared = address.controller();
+    if (shared) this.openShared(shared);
+  }
+
+  get task() {
+    return taskNamed(this.e.task.value);
+  }
+
+  chooseTask(loadItsExample) {
+    this.e.taskSaid.textContent = taskWords(this.task).said(this.task.goal);
+    this.e.live.textContent = '';
+    this.e.checked.textContent = '';
+    if (loadItsExample && this.editor && !this.edited) this.loadExample();
+  }
+
+  // Shows the part, with the editor, once.
+  async open(text) {
+    const { e } = this;
+    e.box.hidden = false;
+    e.open.setAttribute('aria-expanded', 'true');
+    if (!this.editor) {
+      const { makeEditor } = await this.loadEditor();
+      this.editor = makeEditor(e.editor, { text: '', label: W.editorLabel, changed: () => { this.edited = true; } });
+      e.editor.dataset.ready = 'true';
+      if (text === undefined) await this.loadExample();
+    }
+    if (text !== undefined) {
+      this.editor.setText(text);
+      this.edited = true;
+    }
+    e.open.hidden = true;
+  }
+
+  async loadExample() {
+    const text = await this.fetchText(`examples/${this.task.example}.js`);
+    this.editor.setText(text);
+    this.edited = false;
+    this.say(W.exampleLoaded(this.task.example));
+  }
+
+  // A link's controller: shown, with the question whether to run it.
+  async openShared({ task, packed }) {
+    if (taskNamed(task)) this.e.task.value = task;
+    this.chooseTask(false);
+    let text;
+    try {
+      text = await unpackText(packed);
+    } catch {
+      this.say(W.linkUnreadable);
+      return;
+    }
+    await this.open(text);
+    this.e.ask.hidden = false;
+  }
+
+  say(text) {
+    this.e.said.textContent = text;
+  }
+
+  verdict(result) {
+    return result.passed ? TW.passed : TW.failed;
+  }
+
+  setRunning(running) {
+    this.e.run.disabled = running;
+    this.e.stop.disabled = !running;
+  }
+
+  async run() {
+    const { e } = this;
+    e.fault.textContent = '';
+    e.live.textContent = '';
+    e.watching.textContent = '';
+    this.setRunning(true);
+    try {
+      await this.live.start(this.editor.text(), this.task);
+    } catch (fault) {
+      this.showFault(fault);
+    }
+  }
+
+  stop(restart) {
+    this.live.stop(restart);
+    this.setRunning(false);
+    this.say(restart ? W.reset : W.stopped);
+  }
+
+  showFault(fault) {
+    this.setRunning(false);
+    this.e.fault.textContent = W.fault(fault);
+    if (fault.line) this.e.goToFault.hidden = false;
+    this.e.goToFault.onclick = () => this.editor.goToLine(fault.line);
+  }
+
+  showWatch(time, watch) {
+    // Shown a few times a second, not at every tick: a screen reader reads it when asked.
+    if (this.shownAt !== undefined && Math.abs(time - this.shownAt) < 0.25) return;
+    this.shownAt = time;
+    this.e.watching.textContent = watch.length ? W.watching(watch) : '';
+  }
+
+  // The controller run headless from the task's start, scored as the live run is.
+  async check() {
+    const { e, task } = this;
+    e.check.disabled = true;
+    e.checked.textContent = W.checking;
+    let thread;
+    try {
+      thread = await startController(this.editor.text(), task.goal, task.seed ?? 1, W.thread);
+      const checked = await thread.check(task.seconds);
+      const result = judge(task, checked.rows, checked.fault);
+      this.lastCheck = { ...checked, result };
+      e.checked.textContent = W.checked(result, this.verdict(result), checked.milliseconds, task.seconds);
+      e.checked.dataset.score = String(result.score);
+    } catch (fault) {
+      e.checked.textContent = W.fault(fault);
+    } finally {
+      thread?.stop();
+      e.check.disabled = false;
+    }
+  }
+
+  async copyLink() {
+    const packed = await packText(this.editor.text());
+    const link = this.address.controllerLink(this.task.name, packed);
+    this.address.showController(this.task.name, packed);
+    navigator.clipboard.writeText(link).then(() => {
+      this.e.copied.textContent = W.linkCopied;
+    }, (error) => {
+      this.e.copied.textContent = W.linkNotCopied(error.message);
+    });
+  }
+}

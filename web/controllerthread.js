@@ -1,0 +1,78 @@
+// A visitor's controller in a thread of its own (controllerworker.js), as the page sees it: its
+// text checked and readied first (instrument.js), then asked, one question at a time, with a
+// watchdog that stops the thread when an answer is slower than any controller should be. Every
+// failure comes back as a fault: {line, message, time}, line 0 when no line is known.
+import { CodeFault, instrument } from './instrument.js';
+
+// How long the page waits for one answer, and for a whole check, before it stops the thread: the
+// thread's own checks stop a slow controller sooner, and say where.
+const AnswerLimit = 2000;
+const CheckLimit = 15000;
+
+export class ControllerFault extends Error {
+  constructor({ line, message, time }) {
+    super(message);
+    this.line = line ?? 0;
+    this.time = time ?? 0;
+  }
+}
+
+// A thread for one run of Code (the program's text) under Task, drawing from Seed.
+export function startController(code, task, seed, words) {
+  let ready;
+  try {
+    ready = instrument(code);
+  } catch (e) {
+    if (e instanceof CodeFault) return Promise.reject(new ControllerFault({ line: e.line, message: e.message }));
+    throw e;
+  }
+  const worker = new Worker(new URL('./controllerworker.js', import.meta.url), { type: 'module' });
+  // The questions not yet answered, oldest first: the thread answers in order. The watchdog
+  // times the oldest.
+  const waiting = [];
+  let timer = 0;
+  let ended = null;
+  const watch = () => {
+    clearTimeout(timer);
+    const oldest = waiting[0];
+    if (oldest) timer = setTimeout(() => end(new ControllerFault({ line: 0, message: oldest.slow, time: oldest.time })), oldest.limit);
+  };
+  const end = (fault) => {
+    if (ended) return;
+    ended = fault;
+    worker.terminate();
+    clearTimeout(timer);
+    for (const question of waiting.splice(0)) question.reject(fault);
+  };
+  // One question, answered by a message of type Answer (or a fault), within Limit milliseconds.
+  const ask = (message, answer, limit, slow) => new Promise((resolve, reject) => {
+    if (ended) { reject(ended); return; }
+    waiting.push({ answer, resolve, reject, limit, slow, time: message.time ?? 0 });
+    if (waiting.length === 1) watch();
+    if (message.type) worker.postMessage(message);
+  });
+  worker.addEventListener('message', (event) => {
+    const m = event.data;
+    if (m.type === 'fault') { end(new ControllerFault(m)); return; }
+    if (!waiting.length || m.type !== waiting[0].answer) return;
+    waiting.shift().resolve(m);
+    watch();
+  });
+  worker.addEventListener('error', (event) => {
+    event.preventDefault();
+    end(new ControllerFault({ line: 0, message: words.threadFailed(event.message) }));
+  });
+  const thread = {
+    // The hands for a tick's row: {push, steerX, steerY, watch}.
+    tick: (row, time) => ask({ type: 'tick', row, time }, 'hands', AnswerLimit, words.noAnswer(AnswerLimit / 1000)),
+    // A whole run of Seconds from the start, headless: {rows, columns, watch, time, milliseconds, fault}.
+    check: (seconds) => ask({ type: 'check', code: ready.code, task, seconds, seed }, 'checked', CheckLimit,
+      words.noAnswer(CheckLimit / 1000)),
+    stop: () => end(new ControllerFault({ line: 0, message: words.stopped })),
+    // Whether it has stopped, and why.
+    ended: () => ended,
+  };
+  return ask({}, 'ready', AnswerLimit * 5, words.noStart)
+    .then(() => ask({ type: 'load', code: ready.code, task, seed }, 'loaded', AnswerLimit, words.noAnswer(AnswerLimit / 1000)))
+    .then(() => thread);
+}

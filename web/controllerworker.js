@@ -1,0 +1,241 @@
+// The thread a visitor's controller runs in, apart from the page: it cannot reach the page, the
+// network or storage, and the page stops it when it does not answer. Before any controller runs,
+// the thread loads the checking module (the toy without a window, check.js), keeps what it needs
+// for itself, and takes away from its global scope everything that reaches outside (fetch,
+// importScripts, indexedDB, postMessage, timers, the Function constructor...): a controller that
+// tries one is stopped, told which and where. The text it runs comes checked from instrument.js.
+//
+// The page asks, one message at a time, and the thread answers each:
+//   {type: 'load', code, task, seed}  -> {type: 'loaded'} or a fault
+//   {type: 'tick', row}               -> {type: 'hands', push, steerX, steerY, watch} or a fault
+//   {type: 'check', code, task, seconds, seed}
+//                                     -> {type: 'checked', rows, columns, watch, time, fault}
+// A fault is {type: 'fault', line, message, time}; after one the thread runs nothing more.
+import { ColumnCount, handsOf, ReturnFault, TickSeconds, viewOf } from './controllerform.js';
+import makeCheck from './check.js';
+
+const send = self.postMessage.bind(self);
+const Compile = Function;
+const now = performance.now.bind(performance);
+
+// How long one call of the controller (or its program's first run) may take, and a whole check,
+// in milliseconds.
+const CallLimit = 250;
+const CheckLimit = 10000;
+let checkDeadline = Infinity;
+let overMessage = '';
+
+// The checks instrument.js puts in the text: a call past its time throws at the loop or
+// function it is in, and goes on throwing there, should the controller catch it.
+class TooLong extends Error {}
+let deadline = Infinity;
+let overAt = 0;
+let returnedAt = 0;
+// The clock is read at every 256th check only: a check is passed at every tick and in every
+// loop's turn, and reading the clock costs more than the rest of a short controller.
+let passes = 0;
+function guard(line) {
+  if (overAt) throw new TooLong();
+  passes = (passes + 1) & 255;
+  if (passes === 0 && now() > deadline) {
+    overAt = line;
+    throw new TooLong();
+  }
+}
+function returned(line, value) {
+  returnedAt = line;
+  return value;
+}
+
+// A random number generator of its own for each run, started from the run's seed, so that a
+// controller that draws gives the same run live and checked (mulberry32).
+function seeded(seed) {
+  let a = seed >>> 0;
+  return () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+let draw = seeded(1);
+
+// The lines V8 puts before a compiled function's body: found once, from a probe that throws on
+// its first line.
+const HeaderLines = (() => {
+  try {
+    new Compile('throw new Error()\n//# sourceURL=probe.js')();
+  } catch (e) {
+    const m = /probe\.js:(\d+)/.exec(e.stack);
+    return m ? Number(m[1]) - 1 : 2;
+  }
+  return 2;
+})();
+
+// Where in the controller's text an error was thrown, if it was.
+function lineOf(error) {
+  try {
+    const m = /controller\.js:(\d+)/.exec(String(error.stack));
+    return m ? Number(m[1]) - HeaderLines : 0;
+  } catch {
+    return 0;
+  }
+}
+
+// What went wrong in a call, as the page tells it.
+function faultOf(error, time) {
+  if (overAt) return { type: 'fault', line: overAt, message: overMessage, time };
+  if (error instanceof ReturnFault) return { type: 'fault', line: error.line, message: error.message, time };
+  let message;
+  try {
+    message = error instanceof Error ? `${error.name}: ${error.message}` : `threw ${String(error)}`;
+  } catch {
+    message = 'threw something that is not an error';
+  }
+  return { type: 'fault', line: lineOf(error), message, time };
+}
+
+// Runs Call within the time a call may take.
+function timed(call) {
+  overAt = 0;
+  returnedAt = 0;
+  passes = 255;
+  const callEnds = now() + CallLimit;
+  deadline = Math.min(callEnds, checkDeadline);
+  overMessage = deadline === callEnds ? `took longer than ${CallLimit} ms` : `the check took longer than ${CheckLimit / 1000} s`;
+  try {
+    const result = call();
+    if (overAt) throw new TooLong();
+    return result;
+  } finally {
+    deadline = Infinity;
+  }
+}
+
+// The controller of a program's text: its function control, after its program ran once.
+function compile(code, task, seed) {
+  draw = seeded(seed);
+  const program = new Compile('__guard', '__returned', 'random', 'task',
+    `${code}\n;return control;\n//# sourceURL=controller.js`);
+  const control = timed(() => program(guard, returned, () => draw(), task));
+  return (view) => timed(() => control(view, task));
+}
+
+// Its answer to a view, checked: the hands, and what it watches.
+function answer(control, view) {
+  const value = control(view);
+  return handsOf(value, returnedAt);
+}
+
+// The checking module, made before anything is taken away; its one import asks the controller
+// being checked.
+let checking = null;
+let ask = () => -1;
+const check = await makeCheck({ ask: (values) => ask(values) });
+
+// What reaches outside, taken from this scope and from every prototype it inherits; a name tried
+// then throws, saying so. Math.random is the run's own generator.
+const Outside = ['fetch', 'XMLHttpRequest', 'WebSocket', 'WebTransport', 'EventSource', 'importScripts',
+  'indexedDB', 'caches', 'cookieStore', 'Worker', 'SharedWorker', 'BroadcastChannel', 'MessageChannel',
+  'MessagePort', 'postMessage', 'onmessage', 'onmessageerror', 'addEventListener', 'removeEventListener',
+  'dispatchEvent', 'close', 'setTimeout', 'setInterval', 'clearTimeout', 'clearInterval', 'queueMicrotask',
+  'requestAnimationFrame', 'navigator', 'location', 'document', 'window', 'parent', 'top', 'opener',
+  'localStorage', 'sessionStorage', 'FileReader', 'FileReaderSync', 'Request', 'Response', 'Headers',
+  'WebAssembly', 'eval', 'Function', 'open', 'crossOriginIsolated', 'scheduler', 'Atomics', 'SharedArrayBuffer'];
+function lockDown() {
+  for (let scope = self; scope && scope !== Object.prototype; scope = Object.getPrototypeOf(scope)) {
+    for (const name of Outside) {
+      if (Object.prototype.hasOwnProperty.call(scope, name)) delete scope[name];
+    }
+  }
+  for (const name of Outside) {
+    Object.defineProperty(self, name, {
+      get() { throw new ReferenceError(`${name} is not for a controller: it has only what it is shown`); },
+      configurable: false,
+    });
+  }
+  // The Function constructor is reachable from any function; so are those of async and generator
+  // functions.
+  for (const f of [function () {}, async function () {}, function* () {}, async function* () {}]) {
+    Object.defineProperty(Object.getPrototypeOf(f), 'constructor', { value: undefined, configurable: false, writable: false });
+  }
+  Object.defineProperty(Math, 'random', { value: () => draw(), configurable: false, writable: false });
+  // What the thread itself uses, frozen so that a controller cannot change how it is asked or
+  // answered.
+  for (const o of [Object, Array, Array.prototype, Math, JSON, Number, String, Boolean,
+    Error, Reflect, Float64Array, Float64Array.prototype,
+    Object.getPrototypeOf(Float64Array.prototype), Compile.prototype, Promise, Promise.prototype, Symbol]) {
+    Object.freeze(o);
+  }
+}
+
+let live = null;
+let stopped = false;
+
+function onMessage(event) {
+  const m = event.data;
+  if (stopped) return;
+  try {
+    if (m.type === 'load') {
+      live = compile(m.code, m.task, m.seed);
+      send({ type: 'loaded' });
+    } else if (m.type === 'tick') {
+      const view = viewOf(m.row);
+      try {
+        send({ type: 'hands', ...answer(live, view) });
+      } catch (e) {
+        stopped = true;
+        send(faultOf(e, view.time));
+      }
+    } else if (m.type === 'check') {
+      const checked = runCheck(m);
+      send(checked, [checked.rows.buffer, ...checked.watch.map(([, values]) => values.buffer)]);
+    }
+  } catch (e) {
+    stopped = true;
+    send(faultOf(e, 0));
+  }
+}
+
+// A whole run from the start, headless: every tick's row, and what the controller watched then,
+// a column of numbers for each name it watched (NaN at the ticks it did not).
+function runCheck({ code, task, seconds, seed }) {
+  const columns = ColumnCount;
+  const ticks = Math.round(seconds / TickSeconds) + 1;
+  const rows = new Float64Array(ticks * columns);
+  const watch = new Map();
+  let count = 0;
+  let fault = null;
+  const started = now();
+  checkDeadline = started + CheckLimit;
+  checking = compile(code, task, seed);
+  ask = (values) => {
+    if (count < ticks) rows.set(values, count * columns);
+    const view = viewOf(values);
+    const tick = count;
+    count += 1;
+    try {
+      const hands = answer(checking, view);
+      for (const [name, value] of hands.watch) {
+        if (!watch.has(name)) watch.set(name, new Float64Array(ticks).fill(NaN));
+        if (tick < ticks) watch.get(name)[tick] = value;
+      }
+      return (hands.push ? 1 : 0) | (hands.steerX < 0 ? 2 : 0) | (hands.steerY < 0 ? 4 : 0);
+    } catch (e) {
+      fault = faultOf(e, view.time);
+      return -1;
+    }
+  };
+  check._CheckStart();
+  const time = check._CheckRun(seconds);
+  checkDeadline = Infinity;
+  const kept = Math.min(count, ticks);
+  const watched = [...watch].map(([name, values]) => [name, values.slice(0, kept)]);
+  return { type: 'checked', rows: rows.slice(0, kept * columns), columns, watch: watched,
+    time, milliseconds: now() - started, fault };
+}
+
+self.addEventListener('message', onMessage);
+lockDown();
+send({ type: 'ready' });
