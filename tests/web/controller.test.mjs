@@ -1,0 +1,117 @@
+// A controller written in the page: each example passes its task headless, one passes it live
+// with the same words as its check; every unsafe try is stopped with its line and its fault while
+// the toy runs on; a link that carries a controller shows it and asks before it runs it.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { browserSession, openToy, recordSamples, samplesTold, waitFor } from './browser.mjs';
+
+const session = browserSession();
+
+// Opens the controller's part and waits for its editor and the task's example in it.
+async function openController(page) {
+  await page.locator('#open-controller').click();
+  await waitFor(30, async () => (await page.locator('#controller-said').textContent()).includes('example'),
+    async () => `the editor did not open: ${await page.locator('#controller-said').textContent()}`);
+}
+
+// Puts Code in the editor as a person pasting it would.
+async function putCode(page, code) {
+  await page.locator('#controller-editor .cm-content').click();
+  await page.keyboard.press('Control+A');
+  await page.keyboard.insertText(code);
+}
+
+const text = (page, id) => page.locator(`#controller-${id}`).textContent();
+
+// Waits until the element's text matches Pattern, for at most Seconds.
+async function waitForText(page, id, pattern, seconds) {
+  await waitFor(seconds, async () => pattern.test(await text(page, id)),
+    async () => `#controller-${id} says "${await text(page, id)}", not ${pattern}`);
+  return text(page, id);
+}
+
+test('each example passes its task headless; the apex one passes live with the same words', async () => {
+  const { page, faults } = await openToy(session);
+  await openController(page);
+  for (const task of ['hop', 'apex', 'spot', 'least-push']) {
+    await page.selectOption('#controller-task', task);
+    await page.locator('#controller-example').click();
+    await waitForText(page, 'said', /example is in the editor/, 10);
+    await page.locator('#controller-check').click();
+    const checked = await waitForText(page, 'checked', /^Checked/, 30);
+    assert.match(checked, /^Checked: Passed\./, `${task}: ${checked}`);
+  }
+  await page.selectOption('#controller-task', 'apex');
+  await page.locator('#controller-example').click();
+  await waitForText(page, 'said', /example is in the editor/, 10);
+  await page.locator('#controller-check').click();
+  const checked = await waitForText(page, 'checked', /^Checked/, 30);
+  await page.locator('#controller-run').click();
+  await waitForText(page, 'said', /drives the toy from the start/, 30);
+  // The task's 20 s of the toy's time, however slowly a busy machine runs them.
+  const live = await waitForText(page, 'live', /^Live/, 300);
+  const why = (said) => said.replace(/^(Checked|Live, from the start): /, '').replace(/ \(20 s.*$/, '');
+  assert.equal(why(live), why(checked));
+  assert.match(await text(page, 'watching'), /^Watching: correction /);
+  assert.deepEqual(faults, []);
+});
+
+// Each pushes on the floor for the first second, so that the toy is hopping when the try
+// stops it, and then tries; the try is on line 3.
+const Tries = [
+  ['an endless loop', 'while (true) {}', /line 3: took longer than 250 ms/],
+  ['an exception', 'throw new Error("boom");', /line 3: Error: boom/],
+  ['a wrong return value', 'return 5;', /line 3: control returned number 5, not \{ push, steer \}/],
+  ['a push that is not true or false', 'return { push: 1 };', /line 3: control returned push: number 1; push is true or false/],
+  ['fetch', 'fetch("https://example.org/");', /line 3: ReferenceError: fetch is not for a controller/],
+  ['importScripts', 'importScripts("https://example.org/x.js");', /line 3: ReferenceError: importScripts is not for a controller/],
+  ['indexedDB', 'indexedDB.open("x");', /line 3: ReferenceError: indexedDB is not for a controller/],
+  ["the page's document", 'document.title = "x";', /line 3: ReferenceError: document is not for a controller/],
+  ['postMessage', 'postMessage("x");', /line 3: ReferenceError: postMessage is not for a controller/],
+  ['the Function constructor', '(() => {}).constructor("return 1")();', /line 3: TypeError/],
+];
+
+test('every unsafe try is stopped with its line and its fault, and the toy runs on', async () => {
+  const { page, faults } = await openToy(session);
+  await openController(page);
+  await recordSamples(page);
+  for (const [what, attempt, said] of Tries) {
+    await putCode(page, `function control(hop) {\n  if (hop.time < 1) return { push: hop.contact };\n  ${attempt}\n  return { push: false };\n}\n`);
+    await page.locator('#controller-run').click();
+    const fault = await waitForText(page, 'fault', /stopped/, 60);
+    assert.match(fault, said, what);
+    assert.equal(await page.locator('#controller-run').isDisabled(), false, `${what}: Run stays off`);
+    // The toy's time goes on: the program keeps telling its samples.
+    const before = (await samplesTold(page)).count;
+    await waitFor(30, async () => (await samplesTold(page)).count > before + 100, async () => `${what}: the toy stopped`);
+  }
+  // One that imports is refused before it runs.
+  await putCode(page, 'function control(hop) {\n  return import("https://example.org/x.js");\n}\n');
+  await page.locator('#controller-run').click();
+  assert.match(await waitForText(page, 'fault', /stopped/, 30), /line 2: a controller cannot import anything/);
+  assert.deepEqual(faults, []);
+});
+
+test('a link that carries a controller shows it and runs it only when asked', async () => {
+  const { page, faults } = await openToy(session);
+  await openController(page);
+  const code = '// shared\nfunction control(hop) {\n  return { push: hop.contact, watch: { shared: 1 } };\n}\n';
+  await putCode(page, code);
+  await page.selectOption('#controller-task', 'hop');
+  await page.locator('#controller-copy').click();
+  await waitFor(10, async () => page.url().includes('#controller=hop.'), async () => `no link: ${page.url()}`);
+  const link = page.url();
+
+  const { page: other, faults: otherFaults } = await openToy(session, link.slice(session.url.length));
+  await waitFor(30, async () => other.locator('#controller-ask').isVisible(), async () => 'the link did not ask');
+  assert.equal(await other.locator('#controller-task').inputValue(), 'hop');
+  assert.equal((await other.locator('#controller-editor .cm-content').innerText()).trim(), code.trim());
+  // Asked, not run: nothing drives the toy.
+  assert.equal(await other.locator('#controller-stop').isDisabled(), true);
+  assert.equal(await text(other, 'watching'), '');
+  await other.locator('#controller-ask-run').click();
+  await waitForText(other, 'watching', /^Watching: shared 1$/, 30);
+  assert.equal(await other.locator('#controller-ask').isVisible(), false);
+  assert.deepEqual([...faults, ...otherFaults], []);
+});
