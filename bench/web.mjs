@@ -10,7 +10,8 @@
 //    and issues each draw on its own, with only the calls that take the state from one draw to the
 //    next as the toy has it. A screenshot of its canvas is compared with one of the toy's, and the
 //    mean difference printed. The bare page, the toy with its panel, with the panel off (i), with
-//    its plots shown and with a reference run drawn beside them take turns, round after round, in
+//    its plots shown, with a reference run drawn beside them and with the apex example's
+//    controller driving it take turns, round after round, in
 //    the desktop layout (1300 by 1000) and then in a phone's; each is measured, once the
 //    browser's processor time has settled after the start, over 10 s for frames drawn a second
 //    and for the processor time of all of Chromium's processes per frame drawn. Each round gives the toy's figures divided by the bare page's of
@@ -21,9 +22,12 @@
 //    settled, from navigation to the first frame with its panel, and what that time went on, in
 //    turns with cold starts of a page that only clears a WebGL 2 canvas;
 // and last the weight of the site, everything included.
-// Usage: TROMPLET_SITE=build-web/site node bench/web.mjs [ROUNDS] [--only reference|layouts|cold]
-//   [--layout desktop|phone] (against the bare page in that layout alone). Six rounds unless told;
-//   fewer are a quick look, not a measurement.
+// and each task's example checked headless, as the page's Check does: the time in its thread and
+// from the call to the score, against the task's toy time.
+// Usage: TROMPLET_SITE=build-web/site node bench/web.mjs [ROUNDS]
+//   [--only reference|layouts|cold|check] [--layout desktop|phone] (against the bare page in that
+//   layout alone) [--kinds "panel on,controller running"] (those beside the bare page alone). Six
+//   rounds unless told; fewer are a quick look, not a measurement.
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 
@@ -36,6 +40,7 @@ const only = args.includes('--only') ? args[args.indexOf('--only') + 1] : null;
 const LeastRounds = 6;
 const rounds = Number(args.find((arg) => /^\d+$/.test(arg)) || LeastRounds);
 const onlyLayout = args.includes('--layout') ? args[args.indexOf('--layout') + 1] : null;
+const onlyKinds = args.includes('--kinds') ? args[args.indexOf('--kinds') + 1].split(',') : null;
 const ColdStarts = 5;
 const MeasureMilliseconds = 10000;
 const Layouts = {
@@ -580,6 +585,53 @@ function keepReference(text) {
   localStorage.setItem('tromplet-reference', text);
 }
 
+// The controller's part opened and Task's example run from the start, driving the toy.
+async function runController(page, task) {
+  await page.locator('#open-controller').click();
+  await page.waitForFunction(() => document.querySelector('#controller-said').textContent.includes('example'));
+  await page.selectOption('#controller-task', task);
+  await page.locator('#controller-example').click();
+  await page.waitForFunction(() => document.querySelector('#controller-said').textContent.includes('example'));
+  await page.locator('#controller-run').click();
+  await page.waitForFunction(() => document.querySelector('#controller-said').textContent.includes('drives'));
+}
+
+// Each task's example checked headless, each in a thread of its own as the page's Check does, in
+// turns, round after round: the time the run took in its thread, and from the call to the score
+// (the thread started, the module loaded, the run, and the task's judgement), each against the
+// task's own toy time.
+async function checks() {
+  const browser = await launch();
+  const { page } = await openPage(browser, url + 'manifest.webmanifest');
+  const results = await page.evaluate(async (count) => {
+    const { startController } = await import('./controllerthread.js');
+    const { Tasks, judge } = await import('./tasks.js');
+    const words = { threadFailed: (m) => m, noAnswer: () => 'no answer', noStart: 'no start', stopped: 'stopped' };
+    const codes = {};
+    for (const task of Tasks) codes[task.name] = await (await fetch(`examples/${task.example}.js`)).text();
+    const out = Object.fromEntries(Tasks.map((task) => [task.name, { seconds: task.seconds, thread: [], whole: [], passed: [] }]));
+    for (let round = 0; round < count; round++) {
+      for (const task of Tasks) {
+        const start = performance.now();
+        const thread = await startController(codes[task.name], task.goal, task.seed, words);
+        const checked = await thread.check(task.seconds);
+        const result = judge(task, checked.rows, checked.fault);
+        out[task.name].whole.push(performance.now() - start);
+        out[task.name].thread.push(checked.milliseconds);
+        out[task.name].passed.push(result.passed);
+        thread.stop();
+      }
+    }
+    return out;
+  }, rounds);
+  await browser.close();
+  for (const [name, r] of Object.entries(results)) {
+    const times = (list) => `${spread(list, 1)} ms, ${(r.seconds * 1000 / median(list)).toFixed(0)} times real time`;
+    console.log(`check of ${name} (${r.seconds} s of the toy's time, ${r.passed.every(Boolean) ? 'passed every time' : 'FAILED'}): ` +
+      `the run in its thread ${times(r.thread)}; from the call to the score ${times(r.whole)}`);
+  }
+}
+
 // The bare page, the toy with its panel, without it, with its plots shown and with a reference run
 // beside them, in turns, laid out as Layout.
 async function againstBare(layout) {
@@ -609,7 +661,8 @@ async function againstBare(layout) {
       `${meanDifference(toyShot, bareShot).toFixed(2)} of 255 (pictures in ${folder})`);
   }
 
-  const kinds = ['bare', 'panel on', 'panel off', 'plots on', 'reference shown'];
+  const kinds = ['bare', 'panel on', 'panel off', 'plots on', 'reference shown', 'controller running']
+    .filter((kind) => !onlyKinds || kind === 'bare' || onlyKinds.includes(kind));
   const results = Object.fromEntries(kinds.map((kind) => [kind, []]));
   for (let round = 0; round < rounds; round++) {
     // Each round in another order, so that no kind always follows the same one.
@@ -628,6 +681,7 @@ async function againstBare(layout) {
       }
       if (kind === 'panel off') await page.keyboard.press('i');
       if (kind === 'plots on' || kind === 'reference shown') await page.locator('#show-plots').click();
+      if (kind === 'controller running') await runController(page, 'apex');
       const waited = await steady();
       figures[kind] = { ...(await measure(page)), waited };
       await context.close();
@@ -748,6 +802,7 @@ if (!only || only === 'reference') {
 }
 if (!only || only === 'layouts') await layouts();
 if (!only || only === 'cold') await coldStarts();
+if (!only || only === 'check') await checks();
 server.close();
 const bytes = siteBytes(Site);
 console.log(`site: ${bytes} bytes, ${(bytes / 1024).toFixed(0)} KiB (at most 1024 KiB)`);

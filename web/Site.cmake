@@ -54,21 +54,26 @@ foreach(file dist/uPlot.esm.js dist/uPlot.min.css LICENSE)
   get_filename_component(name ${file} NAME)
   configure_file(${TROMPLET_UPLOT}/${file} ${TROMPLET_SITE}/uplot/${name} COPYONLY)
 endforeach()
-# A visitor's controller is read with acorn, pinned and shipped the same way.
+# A visitor's controller is read with acorn, pinned the same way, and shipped minified with its
+# licence.
 set(TROMPLET_ACORN ${CMAKE_SOURCE_DIR}/web/node_modules/acorn)
 if(NOT EXISTS ${TROMPLET_ACORN}/dist/acorn.mjs)
   message(FATAL_ERROR "acorn is missing from web/node_modules: run npm ci --prefix web (script/web does)")
 endif()
-foreach(file dist/acorn.mjs LICENSE)
-  get_filename_component(name ${file} NAME)
-  configure_file(${TROMPLET_ACORN}/${file} ${TROMPLET_SITE}/acorn/${name} COPYONLY)
-endforeach()
+set(TROMPLET_ESBUILD ${CMAKE_SOURCE_DIR}/web/node_modules/.bin/esbuild)
+add_custom_command(OUTPUT ${TROMPLET_SITE}/acorn/acorn.mjs
+  COMMAND ${TROMPLET_ESBUILD} ${TROMPLET_ACORN}/dist/acorn.mjs --format=esm --minify --log-level=warning
+          --outfile=${TROMPLET_SITE}/acorn/acorn.mjs
+  COMMAND ${CMAKE_COMMAND} -E copy ${TROMPLET_ACORN}/LICENSE ${TROMPLET_SITE}/acorn/LICENSE
+  DEPENDS ${TROMPLET_ACORN}/dist/acorn.mjs
+  COMMENT "Minifying acorn")
+add_custom_target(controller_parser ALL DEPENDS ${TROMPLET_SITE}/acorn/acorn.mjs)
 # The controller's editor, CodeMirror, bundled into one module with its licence (web/editor.js).
 set(TROMPLET_EDITOR ${TROMPLET_SITE}/editor/editor.js)
 add_custom_command(OUTPUT ${TROMPLET_EDITOR}
-  COMMAND ${CMAKE_SOURCE_DIR}/web/node_modules/.bin/esbuild ${CMAKE_SOURCE_DIR}/web/editor.js --bundle
+  COMMAND ${TROMPLET_ESBUILD} ${CMAKE_SOURCE_DIR}/web/editor.js --bundle
           --format=esm --minify --log-level=warning --outfile=${TROMPLET_EDITOR}
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/node_modules/codemirror/LICENSE
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/node_modules/@codemirror/view/LICENSE
           ${TROMPLET_SITE}/editor/LICENSE
   DEPENDS ${CMAKE_SOURCE_DIR}/web/editor.js ${CMAKE_SOURCE_DIR}/web/package-lock.json
   COMMENT "Bundling the controller's editor")

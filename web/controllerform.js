@@ -33,6 +33,9 @@ export function viewOf(row) {
 export const MostWatched = 6;
 const WatchName = /^[A-Za-z_][A-Za-z0-9_]{0,31}$/;
 
+// The names found good so far: a controller watches the same few at every tick.
+const namesSeen = new Set();
+
 // A value the controller returned that it may not: Line is that of the return that gave it.
 export class ReturnFault extends Error {
   constructor(line, message) {
@@ -69,8 +72,13 @@ export function handsOf(answer, line) {
   const watched = [];
   if (watch !== undefined) {
     if (watch === null || typeof watch !== 'object') throw fault(`watch: ${describe(watch)}; watch is { name: number }`);
-    for (const [name, value] of Object.entries(watch)) {
-      if (!WatchName.test(name)) throw fault(`a watched name "${name.slice(0, 40)}"; names are letters, digits and _`);
+    for (const name in watch) {
+      if (!Object.hasOwn(watch, name)) continue;
+      const value = watch[name];
+      if (!namesSeen.has(name)) {
+        if (!WatchName.test(name)) throw fault(`a watched name "${name.slice(0, 40)}"; names are letters, digits and _`);
+        namesSeen.add(name);
+      }
       const number = typeof value === 'boolean' ? Number(value) : value;
       if (typeof number !== 'number' || !Number.isFinite(number)) throw fault(`watch.${name}: ${describe(value)}, not a number`);
       watched.push([name, number]);

@@ -23,22 +23,26 @@ const now = performance.now.bind(performance);
 const CallLimit = 250;
 const CheckLimit = 10000;
 let checkDeadline = Infinity;
-let overMessage = '';
 
 // The checks instrument.js puts in the text: a call past its time throws at the loop or
-// function it is in, and goes on throwing there, should the controller catch it.
+// function it is in, and goes on throwing there, should the controller catch it. The clock is
+// read at every 256th check only, the first time to set the call's deadline: a check is passed at
+// every tick and in every loop's turn, and reading the clock costs more than a short controller.
 class TooLong extends Error {}
-let deadline = Infinity;
-let overAt = 0;
-let returnedAt = 0;
-// The clock is read at every 256th check only: a check is passed at every tick and in every
-// loop's turn, and reading the clock costs more than the rest of a short controller.
+let deadline = 0;
 let passes = 0;
+let overAt = 0;
+let overTheCheck = false;
+let returnedAt = 0;
 function guard(line) {
   if (overAt) throw new TooLong();
   passes = (passes + 1) & 255;
-  if (passes === 0 && now() > deadline) {
+  if (passes !== 0) return;
+  const time = now();
+  if (!deadline) deadline = time + CallLimit;
+  if (time > deadline || time > checkDeadline) {
     overAt = line;
+    overTheCheck = time > checkDeadline;
     throw new TooLong();
   }
 }
@@ -85,7 +89,10 @@ function lineOf(error) {
 
 // What went wrong in a call, as the page tells it.
 function faultOf(error, time) {
-  if (overAt) return { type: 'fault', line: overAt, message: overMessage, time };
+  if (overAt) {
+    const message = overTheCheck ? `the check took longer than ${CheckLimit / 1000} s` : `took longer than ${CallLimit} ms`;
+    return { type: 'fault', line: Math.max(overAt, 0), message, time };
+  }
   if (error instanceof ReturnFault) return { type: 'fault', line: error.line, message: error.message, time };
   let message;
   try {
@@ -96,21 +103,15 @@ function faultOf(error, time) {
   return { type: 'fault', line: lineOf(error), message, time };
 }
 
-// Runs Call within the time a call may take.
-function timed(call) {
+// Calls Call(View, Task) within the time a call may take.
+function timed(call, view, task) {
   overAt = 0;
   returnedAt = 0;
-  passes = 255;
-  const callEnds = now() + CallLimit;
-  deadline = Math.min(callEnds, checkDeadline);
-  overMessage = deadline === callEnds ? `took longer than ${CallLimit} ms` : `the check took longer than ${CheckLimit / 1000} s`;
-  try {
-    const result = call();
-    if (overAt) throw new TooLong();
-    return result;
-  } finally {
-    deadline = Infinity;
-  }
+  passes = 0;
+  deadline = 0;
+  const result = call(view, task);
+  if (overAt) throw new TooLong();
+  return result;
 }
 
 // The controller of a program's text: its function control, after its program ran once.
@@ -119,12 +120,12 @@ function compile(code, task, seed) {
   const program = new Compile('__guard', '__returned', 'random', 'task',
     `${code}\n;return control;\n//# sourceURL=controller.js`);
   const control = timed(() => program(guard, returned, () => draw(), task));
-  return (view) => timed(() => control(view, task));
+  return { control, task };
 }
 
 // Its answer to a view, checked: the hands, and what it watches.
-function answer(control, view) {
-  const value = control(view);
+function answer({ control, task }, view) {
+  const value = timed(control, view, task);
   return handsOf(value, returnedAt);
 }
 
@@ -216,6 +217,11 @@ function runCheck({ code, task, seconds, seed }) {
     const tick = count;
     count += 1;
     try {
+      if ((tick & 1023) === 0 && now() > checkDeadline) {
+        overTheCheck = true;
+        overAt = returnedAt || -1;
+        throw new TooLong();
+      }
       const hands = answer(checking, view);
       for (const [name, value] of hands.watch) {
         if (!watch.has(name)) watch.set(name, new Float64Array(ticks).fill(NaN));

@@ -14,15 +14,14 @@ const tickCount = (rows) => Math.floor(rows.length / ColumnCount);
 
 // Each hop's highest point: the tick of it and its height, from the last tick of a flight's rise
 // (z + vz^2 / 2g, exact in flight, where only gravity acts on the height).
+const [Time, X, Y, Z, VZ, Contact] = ['time_s', 'hip_x_m', 'hip_y_m', 'hip_z_m', 'velocity_z_m_s', 'contact'].map((name) => Controls.measure.columns.indexOf(name));
 export function apexes(rows) {
   const found = [];
-  let before = null;
-  for (let i = 0; i < tickCount(rows); i++) {
-    const now = viewAt(rows, i);
-    if (before && !before.contact && !now.contact && before.velocity.z > 0 && now.velocity.z <= 0) {
-      found.push({ tick: i, time: now.time, height: before.hip.z + before.velocity.z ** 2 / (2 * Gravity) });
+  for (let i = 1, at = ColumnCount; i < tickCount(rows); i++, at += ColumnCount) {
+    const before = at - ColumnCount;
+    if (!rows[before + Contact] && !rows[at + Contact] && rows[before + VZ] > 0 && rows[at + VZ] <= 0) {
+      found.push({ tick: i, time: rows[at + Time], height: rows[before + Z] + rows[before + VZ] ** 2 / (2 * Gravity) });
     }
-    before = now;
   }
   return found;
 }
@@ -82,9 +81,8 @@ export const Tasks = [
       const stayTicks = Math.round(goal.stay / Controls.control.tickSeconds);
       let since = -1;
       let closest = Infinity;
-      for (let i = 0; i < ticks; i++) {
-        const { hip } = viewAt(rows, i);
-        const distance = Math.hypot(hip.x - goal.spot.x, hip.y - goal.spot.y);
+      for (let i = 0, at = 0; i < ticks; i++, at += ColumnCount) {
+        const distance = Math.hypot(rows[at + X] - goal.spot.x, rows[at + Y] - goal.spot.y);
         closest = Math.min(closest, distance);
         if (distance > goal.within) since = -1;
         else if (since < 0) since = i;
