@@ -2,6 +2,7 @@
 // opens the part), Run, Stop, Reset and Check, what the controller watches, what went wrong and
 // where, the scores of the live run and of the check, and a link that carries the controller and
 // its task. A link's controller is shown, and runs only once the visitor says so.
+import { Controls } from './controls.js';
 import { packText, unpackText } from './packing.js';
 import { startController } from './controllerthread.js';
 import { LiveControl } from './livecontrol.js';
@@ -14,17 +15,27 @@ const taskWords = (task) => TW[task.words];
 
 export class ControllerPanel {
   // Elements: the part's controls (see index.html); channel: the program's; address: the page's;
-  // loadEditor: the editor's module, when it is first needed; examples: the folder of the examples.
-  constructor({ elements, channel, address, loadEditor, fetchText }) {
+  // watched: where what the controller watches is kept for the plots and the data; loadEditor: the
+  // editor's module, when it is first needed; fetchText(path): a file of the site as text.
+  constructor({ elements, channel, address, watched, loadEditor, fetchText }) {
     this.e = elements;
+    this.watched = watched;
     this.address = address;
     this.loadEditor = loadEditor;
     this.fetchText = fetchText;
     this.editor = null;
     this.live = new LiveControl({ channel, words: W.thread, heard: {
-      started: (fromTheStart) => this.say(fromTheStart ? W.running : W.runningAgain),
-      answered: (time, measured, watch) => this.showWatch(time, watch),
-      judged: (result) => { this.e.live.textContent = W.live(result, this.verdict(result)); },
+      started: (fromTheStart) => {
+        if (fromTheStart) watched.clear();
+        this.say(fromTheStart ? W.running : W.runningAgain);
+      },
+      answered: (time, measured, watch) => {
+        watched.add(measured, watch);
+        this.showWatch(time, watch);
+      },
+      judged: (result) => {
+        this.e.live.textContent = this.setupAsRun ? W.live(result, this.verdict(result)) : W.notJudged;
+      },
       stopped: (fault) => this.showFault(fault),
     } });
     const { e } = this;
@@ -39,6 +50,10 @@ export class ControllerPanel {
     e.copy.addEventListener('click', () => this.copyLink());
     e.askRun.addEventListener('click', () => { e.ask.hidden = true; this.run(); });
     e.askKeep.addEventListener('click', () => { e.ask.hidden = true; this.say(W.keptStopped); });
+    // The settings as the program told them: a task's setup is every one of the law's at its
+    // default, as a check runs it.
+    this.settings = new Map();
+    channel.on('setting', (name, value) => this.settings.set(name, value));
     channel.on('start', () => { e.open.disabled = false; });
     channel.on('exit', () => { this.live.stop(false); this.setRunning(false); e.open.disabled = true; });
     this.chooseTask(false);
@@ -116,6 +131,7 @@ export class ControllerPanel {
     e.live.textContent = '';
     e.watching.textContent = '';
     this.setRunning(true);
+    this.setupAsRun = Controls.tuning.every((t) => !t.law || !this.settings.has(t.name) || this.settings.get(t.name) === t.start);
     try {
       await this.live.start(this.editor.text(), this.task);
     } catch (fault) {

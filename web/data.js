@@ -8,10 +8,11 @@ function fileName(date) {
 
 export class DataDownload {
   // Button saves the file; Channel tells the settings and the setup; Version names the program;
-  // History: the samples kept.
-  constructor({ button, channel, version, history }) {
+  // History: the samples kept; watched: what a controller watched beside them.
+  constructor({ button, channel, version, history, watched }) {
     this.version = version;
     this.history = history;
+    this.watched = watched;
     // Every setting and the speed, as the program last told them: all of them at its start.
     this.settings = new Map();
     // The setup as the address carries it, as the program last told it.
@@ -32,7 +33,7 @@ export class DataDownload {
   }
 
   save() {
-    const url = URL.createObjectURL(new Blob([this.history.csv(this.header())], { type: 'text/csv' }));
+    const url = URL.createObjectURL(new Blob([this.history.csv(this.header(), this.watched)], { type: 'text/csv' }));
     const link = document.createElement('a');
     link.href = url;
     link.download = fileName(new Date());

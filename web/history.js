@@ -71,12 +71,16 @@ export class SampleHistory {
 
   // Every kept row as CSV, after the Header lines and the columns' names. Each number is written
   // as String() writes it, the fewest digits that read back to the bit: the desktop's --record
-  // writes its numbers the same way, so the same values make the same file.
-  csv(header) {
-    const lines = [...header, Columns.join(',')];
+  // writes its numbers the same way, so the same values make the same file. What a controller
+  // watched (watched.js), if anything, follows in columns of its own, watch_ and its name, empty
+  // where it watched nothing.
+  csv(header, watched = null) {
+    const names = watched?.names ?? [];
+    const lines = [...header, [...Columns, ...names.map((name) => `watch_${name}`)].join(',')];
     for (let i = 0; i < this.count; i++) {
       const row = [];
       for (let c = 0; c < Width; c++) row.push(String(this.value(i, c)));
+      for (let slot = 0; slot < names.length; slot++) row.push(String(watched.valueAt(this.value(i, Time), slot) ?? ''));
       lines.push(row.join(','));
     }
     return `${lines.join('\n')}\n`;

@@ -37,7 +37,7 @@ function writeGuide() {
 async function loadTheRest() {
   const modules = await Promise.all(['controls', 'buttons', 'fields', 'time', 'replay', 'voice', 'announce',
     'sound', 'history', 'data', 'picture', 'share', 'stopped', 'plotwindow', 'referencerun', 'zoom', 'ledger',
-    'plottext', 'readout', 'plots', 'uplot', 'controllerpanel'].map((name) => import(`./${name}.js`)));
+    'plottext', 'readout', 'plots', 'uplot', 'controllerpanel', 'watched', 'watchplot'].map((name) => import(`./${name}.js`)));
   await writeGuide();
   return Object.assign({}, ...modules);
 }
@@ -55,12 +55,23 @@ function buildTheRest(parts) {
   new parts.SettingAnnouncer({ channel: later, controls, voice });
   new parts.Sound({ button: byId('sound'), channel: later, voice, time });
   const history = new parts.SampleHistory({ channel: later });
-  new parts.DataDownload({ button: byId('download'), channel: later, version: controls.measure.version, history });
+  const watched = new parts.WatchedValues({ channel: later });
+  new parts.DataDownload({ button: byId('download'), channel: later, version: controls.measure.version, history,
+    watched });
   new parts.PictureSaver({ button: byId('save-picture'), canvas, channel: later, voice });
   new parts.SetupLink({ copy: byId('copy-link'), copied: byId('copied'), command: byId('command'),
     refused: byId('refused'), channel: later, address });
   new parts.StoppedNotice({ element: byId('stopped'), button: byId('start-again'), canvas, channel: later });
 
+  // uPlot, loaded once for every plot; tried again when it failed.
+  let uPlotLoaded = null;
+  const loadUPlot = () => {
+    uPlotLoaded ??= parts.loadUPlot(window.devicePixelRatio).catch((error) => {
+      uPlotLoaded = null;
+      throw error;
+    });
+    return uPlotLoaded;
+  };
   const plotWindow = new parts.PlotWindow({ history, channel: later, time });
   const reference = new parts.ReferenceRun({ keep: byId('keep-reference'), open: byId('open-reference'),
     file: byId('reference-file'), forget: byId('forget-reference'), name: byId('reference-name'),
@@ -72,7 +83,9 @@ function buildTheRest(parts) {
     table: new parts.EnergyTable({ row: (id) => byId(`energy-${id}`) }),
     text: new parts.PlotText({ element: byId('plots-text'), history, window: plotWindow, reference }),
     readout: new parts.Readout({ element: byId('readout') }),
-    loadUPlot: () => parts.loadUPlot(window.devicePixelRatio) });
+    loadUPlot });
+  new parts.WatchPlot({ element: byId('plot-watch'), box: byId('plots'), history, watched, window: plotWindow,
+    loadUPlot });
 
   const part = (name) => byId(`controller-${name}`);
   new parts.ControllerPanel({
@@ -81,7 +94,7 @@ function buildTheRest(parts) {
       check: part('check'), copy: part('copy'), copied: part('copied'), said: part('said'), fault: part('fault'),
       goToFault: part('go-to-fault'), watching: part('watching'), live: part('live'), checked: part('checked'),
       ask: part('ask'), askRun: part('ask-run'), askKeep: part('ask-keep') },
-    channel: later, address, loadEditor: () => import('./editor/editor.js'),
+    channel: later, address, watched, loadEditor: () => import('./editor/editor.js'),
     fetchText: (path) => fetch(path).then((response) => {
       if (!response.ok) throw new Error(`${path}: ${response.status}`);
       return response.text();

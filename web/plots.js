@@ -20,6 +20,16 @@ const Time = column('time_s');
 const Contact = column('contact');
 const ReferenceTime = ReferenceColumns.indexOf('time_s');
 
+// The axes' look and ticks, for every plot of the page.
+export function plotAxis(uPlot) {
+  return { stroke: '#dddddd', grid: { stroke: '#444444', width: 1 }, ticks: { stroke: '#444444', width: 1 },
+    splits: (u, axisIndex, min, max) => roundTicks(min, max),
+    // The room between two ticks, in CSS pixels: along the plot's height for its values, its
+    // width for the time.
+    values: (u, ticks, axisIndex) => tickLabels(ticks,
+      (axisIndex === 0 ? Infinity : u.bbox.height / uPlot.pxRatio) / Math.max(1, ticks.length - 1)) };
+}
+
 export class PlotCharts {
   // Box: the plots' box, whose plot-ID elements take the charts; show: the button that shows and
   // hides them; choice: the plot shown alone where there is room for one; history: the samples;
@@ -84,12 +94,7 @@ export class PlotCharts {
 
   makeUPlots(uPlot) {
     const { box, window } = this;
-    const axis = { stroke: '#dddddd', grid: { stroke: '#444444', width: 1 }, ticks: { stroke: '#444444', width: 1 },
-      splits: (u, axisIndex, min, max) => roundTicks(min, max),
-      // The room between two ticks, in CSS pixels: along the plot's height for its values, its
-      // width for the time.
-      values: (u, ticks, axisIndex) => tickLabels(ticks,
-        (axisIndex === 0 ? Infinity : u.bbox.height / uPlot.pxRatio) / Math.max(1, ticks.length - 1)) };
+    const axis = plotAxis(uPlot);
     const lastTimeAxis = Plots.length - 1;
     const selected = (u) => this.selected(u);
     this.charts = Plots.map((plot, n) => new uPlot({

@@ -164,6 +164,8 @@ export const Words = {
     amounts,
     plotHelp: (label) => `${label} against time: left and right arrows move the readout, Enter says it`,
     noValue: '–',
+    // The plot of what a controller watches.
+    watched: 'watched',
     // The values at the cursor: "At 3.250 seconds: height (m) 0.512, ...".
     readout: (time, values) => `At ${time} seconds: ${amounts(values)}.`,
     // The window in words. Window: { from, to } in seconds; lines: { said, value, low, high,
@@ -242,6 +244,7 @@ export const Words = {
     fault: (f) => `The controller stopped${f.time ? ` at ${f.time.toFixed(3)} s` : ''}${f.line ? `, line ${f.line}` : ''}: ${f.message}. The toy is yours again.`,
     watching: (watch) => `Watching: ${watch.map(([name, value]) => `${name} ${Number(value.toPrecision(4))}`).join(', ')}`,
     live: (result, verdict) => `Live, from the start: ${verdict}. ${result.why}`,
+    notJudged: 'Live, from the start: not judged, for the settings differ from the task\'s, which are the defaults (Every setting back to its default).',
     checking: 'Checking…',
     checked: (result, verdict, ms, seconds) => `Checked: ${verdict}. ${result.why} (${seconds} s of the toy's time in ${Math.max(1, Math.round(ms))} ms.)`,
     thread: {

@@ -3,15 +3,13 @@
 // it (the panel's text, the canvas) and to compare pictures with ImageMagick.
 import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { after, before } from 'node:test';
 
+import { launchChromium } from '../../web/chromium.mjs';
 import { serve } from '../../web/serve.mjs';
 
-const require = createRequire(new URL('../../web/package.json', import.meta.url));
-const { chromium } = require('playwright-core');
 
 export const Site = process.env.TROMPLET_SITE;
 if (!Site) throw new Error('TROMPLET_SITE must name the built site folder (build-web/site)');
@@ -19,19 +17,7 @@ if (!Site) throw new Error('TROMPLET_SITE must name the built site folder (build
 // site, not in it.
 export const ScenesPage = process.env.TROMPLET_SCENES || join(dirname(Site), 'scenes');
 
-// Without the network flags Chromium tries to reach hosts this machine cannot; the rest keep a
-// root run and a fresh profile quiet. WebGL and the page's compositing both go through
-// SwiftShader, Chromium's own renderer: with the GPU process switched off instead, every frame of
-// the canvas is read back for a software compositor, and Chromium warns about each stall. A
-// headless browser has no address bar, yet Chromium readies the page of its suggestions list at
-// every launch: about 0.8 s of processor time that would compete with the page under test.
-const ChromiumFlags = ['--no-sandbox', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-  '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-features=WebUIOmniboxPopup'];
-
-export async function launch(extraFlags = []) {
-  return chromium.launch({ executablePath: '/usr/bin/chromium', args: [...ChromiumFlags, ...extraFlags] });
-}
+export const launch = launchChromium;
 
 // Serves Folder (the site unless told) on a free port.
 export async function startServer(folder = Site) {

@@ -2,6 +2,7 @@
 // with the same words as its check; every unsafe try is stopped with its line and its fault while
 // the toy runs on; a link that carries a controller shows it and asks before it runs it.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
 import { browserSession, openToy, recordSamples, samplesTold, waitFor } from './browser.mjs';
@@ -54,6 +55,14 @@ test('each example passes its task headless; the apex one passes live with the s
   const why = (said) => said.replace(/^(Checked|Live, from the start): /, '').replace(/ \(20 s.*$/, '');
   assert.equal(why(live), why(checked));
   assert.match(await text(page, 'watching'), /^Watching: correction /);
+  // What it watched is plotted and saved beside the hop's own columns.
+  await page.locator('#show-plots').click();
+  await waitFor(30, async () => page.locator('#plot-watch canvas').isVisible(), async () => 'no plot of the watched values');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#download').click()]);
+  const lines = readFileSync(await download.path(), 'utf8').trim().split('\n');
+  const header = lines.find((line) => line.startsWith('time_s,')).split(',');
+  assert.equal(header.at(-1), 'watch_correction');
+  assert.ok(Number.isFinite(Number(lines.at(-1).split(',').at(-1))), lines.at(-1));
   assert.deepEqual(faults, []);
 });
 
@@ -114,4 +123,29 @@ test('a link that carries a controller shows it and runs it only when asked', as
   await waitForText(other, 'watching', /^Watching: shared 1$/, 30);
   assert.equal(await other.locator('#controller-ask').isVisible(), false);
   assert.deepEqual([...faults, ...otherFaults], []);
+});
+
+test('paused, a controller waits with the toy; looked back and continued, it starts again from there', async () => {
+  const { page, faults } = await openToy(session);
+  await openController(page);
+  await putCode(page, 'function control(hop) {\n  return { push: hop.contact, watch: { t: hop.time } };\n}\n');
+  await page.locator('#controller-run').click();
+  const watched = async () => Number((await text(page, 'watching')).replace(/^Watching: t /, ''));
+  await waitFor(60, async () => (await watched()) > 2, async () => `the controller's time: ${await text(page, 'watching')}`);
+  await page.locator('#pause').click();
+  const paused = await watched();
+  await page.waitForTimeout(1000);
+  assert.equal(await watched(), paused, 'the controller went on while the toy was paused');
+
+  await page.locator('#replay').focus();
+  for (let i = 0; i < 30; i++) await page.keyboard.press('ArrowLeft');
+  await waitFor(10, async () => /frames back/.test(await page.locator('#replay-at').textContent()), async () => 'no look back');
+  await page.locator('#continue').click();
+  await waitForText(page, 'said', /starts again from here/, 30);
+  // Its time counts from the frame it went on from, and runs with the toy's.
+  await waitFor(60, async () => {
+    const t = await watched();
+    return t > 0.5 && t < paused;
+  }, async () => `after Continue the controller's time is ${await text(page, 'watching')}, paused at ${paused}`);
+  assert.deepEqual(faults, []);
 });
