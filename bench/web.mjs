@@ -604,14 +604,24 @@ async function checks() {
   const browser = await launch();
   const { page } = await openPage(browser, url + 'manifest.webmanifest');
   const results = await page.evaluate(async (count) => {
-    const { startController } = await import('./controllerthread.js');
+    const { prepareThread, startController } = await import('./controllerthread.js');
     const { Tasks, judge } = await import('./tasks.js');
     const words = { threadFailed: (m) => m, noAnswer: () => 'no answer', noStart: 'no start', stopped: 'stopped' };
     const codes = {};
     for (const task of Tasks) codes[task.name] = await (await fetch(`examples/${task.example}.js`)).text();
-    const out = Object.fromEntries(Tasks.map((task) => [task.name, { seconds: task.seconds, thread: [], whole: [], passed: [] }]));
+    const out = Object.fromEntries(Tasks.map((task) => [task.name, { seconds: task.seconds, thread: [], whole: [],
+      cold: [], passed: [] }]));
     for (let round = 0; round < count; round++) {
       for (const task of Tasks) {
+        // Cold, a thread started for the check; then as the page does it, with a thread started
+        // ahead.
+        const coldStart = performance.now();
+        const coldThread = await startController(codes[task.name], task.goal, task.seed, words);
+        const coldChecked = await coldThread.check(task.seconds);
+        judge(task, coldChecked.rows, coldChecked.fault);
+        out[task.name].cold.push(performance.now() - coldStart);
+        coldThread.stop();
+        await prepareThread();
         const start = performance.now();
         const thread = await startController(codes[task.name], task.goal, task.seed, words);
         const checked = await thread.check(task.seconds);
@@ -628,7 +638,8 @@ async function checks() {
   for (const [name, r] of Object.entries(results)) {
     const times = (list) => `${spread(list, 1)} ms, ${(r.seconds * 1000 / median(list)).toFixed(0)} times real time`;
     console.log(`check of ${name} (${r.seconds} s of the toy's time, ${r.passed.every(Boolean) ? 'passed every time' : 'FAILED'}): ` +
-      `the run in its thread ${times(r.thread)}; from the call to the score ${times(r.whole)}`);
+      `the run in its thread ${times(r.thread)}; from the call to the score ${times(r.whole)} with a thread ` +
+      `started ahead, as the page has one, ${times(r.cold)} starting one`);
   }
 }
 

@@ -4,8 +4,11 @@
 // its task. A link's controller is shown, and runs only once the visitor says so.
 import { Controls } from './controls.js';
 import { packText, unpackText } from './packing.js';
-import { startController } from './controllerthread.js';
+import { prepareThread, startController } from './controllerthread.js';
+import { ColumnCount } from './controllerform.js';
 import { LiveControl } from './livecontrol.js';
+import { WindowSeconds } from './plotwindow.js';
+import { ReferenceColumns } from './reference.js';
 import { judge, taskNamed, Tasks } from './tasks.js';
 import { Words } from './words.js';
 
@@ -17,8 +20,10 @@ export class ControllerPanel {
   // Elements: the part's controls (see index.html); channel: the program's; address: the page's;
   // watched: where what the controller watches is kept for the plots and the data; loadEditor: the
   // editor's module, when it is first needed; fetchText(path): a file of the site as text.
-  constructor({ elements, channel, address, watched, loadEditor, fetchText }) {
+  constructor({ elements, channel, address, watched, reference, version, loadEditor, fetchText }) {
     this.e = elements;
+    this.reference = reference;
+    this.version = version;
     this.watched = watched;
     this.address = address;
     this.loadEditor = loadEditor;
@@ -48,6 +53,7 @@ export class ControllerPanel {
     e.reset.addEventListener('click', () => this.stop(true));
     e.check.addEventListener('click', () => this.check());
     e.copy.addEventListener('click', () => this.copyLink());
+    e.showChecked.addEventListener('click', () => this.showChecked());
     e.askRun.addEventListener('click', () => { e.ask.hidden = true; this.run(); });
     e.askKeep.addEventListener('click', () => { e.ask.hidden = true; this.say(W.keptStopped); });
     // The settings as the program told them: a task's setup is every one of the law's at its
@@ -77,6 +83,7 @@ export class ControllerPanel {
     const { e } = this;
     e.box.hidden = false;
     e.open.setAttribute('aria-expanded', 'true');
+    prepareThread();
     if (!this.editor) {
       const { makeEditor } = await this.loadEditor();
       this.editor = makeEditor(e.editor, { text: '', label: W.editorLabel, changed: () => { this.edited = true; } });
@@ -167,17 +174,33 @@ export class ControllerPanel {
     let thread;
     try {
       thread = await startController(this.editor.text(), task.goal, task.seed ?? 1, W.thread);
+      prepareThread();
       const checked = await thread.check(task.seconds);
       const result = judge(task, checked.rows, checked.fault);
       this.lastCheck = { ...checked, result };
       e.checked.textContent = W.checked(result, this.verdict(result), checked.milliseconds, task.seconds);
       e.checked.dataset.score = String(result.score);
+      e.showChecked.disabled = false;
     } catch (fault) {
       e.checked.textContent = W.fault(fault);
     } finally {
       thread?.stop();
       e.check.disabled = false;
     }
+  }
+
+  // The checked run's first seconds, as many as the plots show, drawn beside the present one as
+  // the reference run.
+  showChecked() {
+    const { rows } = this.lastCheck;
+    const places = ReferenceColumns.map((name) => Controls.measure.columns.indexOf(name));
+    const ticks = Math.min(rows.length / ColumnCount, Math.round(WindowSeconds / Controls.control.tickSeconds) + 1);
+    const every = Math.max(1, Math.round(0.005 / Controls.control.tickSeconds));
+    const run = [];
+    for (let i = 0; i < ticks; i += every) run.push(places.map((p) => rows[i * ColumnCount + p]));
+    this.reference.set({ version: this.version, query: '', rows: run },
+      (settings, comparison) => Words.reference.checked(taskWords(this.task).title, comparison));
+    this.e.copied.textContent = W.checkedShown;
   }
 
   async copyLink() {

@@ -17,6 +17,40 @@ export class ControllerFault extends Error {
   }
 }
 
+// A thread as it starts: its worker, and whether it has said it is ready (or how it failed), heard
+// from the moment it is made.
+function newThread() {
+  const worker = new Worker(new URL('./controllerworker.js', import.meta.url), { type: 'module' });
+  const started = { worker, ready: false, failed: null, heard: null };
+  started.settled = new Promise((resolve) => { started.settle = resolve; });
+  const hear = (event) => {
+    if (event.type === 'error') {
+      event.preventDefault();
+      started.failed = event.message;
+    } else if (event.data.type === 'ready') {
+      started.ready = true;
+    } else {
+      return;
+    }
+    worker.removeEventListener('message', hear);
+    worker.removeEventListener('error', hear);
+    started.settle();
+    started.heard?.();
+  };
+  worker.addEventListener('message', hear);
+  worker.addEventListener('error', hear);
+  return started;
+}
+
+// A thread started ahead, that has run nothing yet: the next controller takes it, and its start
+// (the thread, its module, taking away what reaches outside) is not waited for then.
+// Resolves once the spare has started (or failed to).
+let spare = null;
+export function prepareThread() {
+  spare ??= newThread();
+  return spare.settled;
+}
+
 // A thread for one run of Code (the program's text) under Task, drawing from Seed.
 export function startController(code, task, seed, words) {
   let ready;
@@ -26,7 +60,9 @@ export function startController(code, task, seed, words) {
     if (e instanceof CodeFault) return Promise.reject(new ControllerFault({ line: e.line, message: e.message }));
     throw e;
   }
-  const worker = new Worker(new URL('./controllerworker.js', import.meta.url), { type: 'module' });
+  const started = spare ?? newThread();
+  spare = null;
+  const { worker } = started;
   // The questions not yet answered, oldest first: the thread answers in order. The watchdog
   // times the oldest.
   const waiting = [];
@@ -72,7 +108,21 @@ export function startController(code, task, seed, words) {
     // Whether it has stopped, and why.
     ended: () => ended,
   };
-  return ask({}, 'ready', AnswerLimit * 5, words.noStart)
+  // Started once it says so, or failed: within its time, like any answer.
+  const isReady = new Promise((resolve, reject) => {
+    const timer = setTimeout(() => { end(new ControllerFault({ line: 0, message: words.noStart })); reject(ended); },
+      AnswerLimit * 5);
+    started.heard = () => {
+      clearTimeout(timer);
+      if (started.ready) resolve();
+      else {
+        end(new ControllerFault({ line: 0, message: words.threadFailed(started.failed) }));
+        reject(ended);
+      }
+    };
+    if (started.ready || started.failed !== null) started.heard();
+  });
+  return isReady
     .then(() => ask({ type: 'load', code: ready.code, task, seed }, 'loaded', AnswerLimit, words.noAnswer(AnswerLimit / 1000)))
     .then(() => thread);
 }

@@ -57,9 +57,18 @@ function insertAll(code, insertions) {
   return out + code.slice(from);
 }
 
-// The program's text with its checks. Throws CodeFault for a syntax error, for import, and when
-// no function control is defined at the top.
-export function instrument(code) {
+// The checks' own names, which a program may not use: defined again, they would check nothing.
+const CheckNames = new Set(['__guard', '__returned']);
+
+// Strict mode, on the program's first line so that every line keeps its number: no assignment to
+// an undeclared name (a typo is said, not made a global), no with, and the checks' arguments not
+// reachable through arguments.
+const Strict = '"use strict";';
+
+// The program's text with its checks, in strict mode. Throws CodeFault for a syntax error, for
+// import, for the checks' names, and when no function control is defined at the top.
+export function instrument(text) {
+  const code = Strict + text;
   let program;
   try {
     program = parse(code, { ecmaVersion: 'latest', sourceType: 'script', locations: true });
@@ -84,6 +93,8 @@ export function instrument(code) {
     const line = node.loc.start.line;
     if (node.type === 'ImportExpression' || node.type === 'MetaProperty') {
       fault ??= new CodeFault(line, 'a controller cannot import anything: it has only what it is shown');
+    } else if (node.type === 'Identifier' && CheckNames.has(node.name)) {
+      fault ??= new CodeFault(line, `${node.name} is the checker's own name: call yours otherwise`);
     } else if (Loops.has(node.type)) {
       guardBody(node.body, line);
     } else if (Functions.has(node.type)) {

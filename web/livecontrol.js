@@ -4,7 +4,7 @@
 // on or off, a steer of +1 or -1 and a few named numbers reach the program or the page. The ticks
 // from the start are kept, so that the run is judged by its task as a check would judge it.
 import { ColumnCount, MostWatched, TickSeconds } from './controllerform.js';
-import { startController } from './controllerthread.js';
+import { prepareThread, startController } from './controllerthread.js';
 import { judge } from './tasks.js';
 
 const WatchName = /^[A-Za-z_][A-Za-z0-9_]{0,31}$/;
@@ -52,6 +52,7 @@ export class LiveControl {
     let thread;
     try {
       thread = await startController(this.code, this.task.goal, this.task.seed ?? 1, this.words);
+      prepareThread();
     } finally {
       if (run === this.runs) this.starting = false;
     }

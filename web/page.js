@@ -93,8 +93,8 @@ function buildTheRest(parts) {
       example: part('example'), editor: part('editor'), run: part('run'), stop: part('stop'), reset: part('reset'),
       check: part('check'), copy: part('copy'), copied: part('copied'), said: part('said'), fault: part('fault'),
       goToFault: part('go-to-fault'), watching: part('watching'), live: part('live'), checked: part('checked'),
-      ask: part('ask'), askRun: part('ask-run'), askKeep: part('ask-keep') },
-    channel: later, address, watched, loadEditor: () => import('./editor/editor.js'),
+      ask: part('ask'), askRun: part('ask-run'), askKeep: part('ask-keep'), showChecked: part('show-checked') },
+    channel: later, address, watched, reference, version: controls.measure.version, loadEditor: () => import('./editor/editor.js'),
     fetchText: (path) => fetch(path).then((response) => {
       if (!response.ok) throw new Error(`${path}: ${response.status}`);
       return response.text();

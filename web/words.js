@@ -189,6 +189,7 @@ export const Words = {
     comparison: (settings, highest, now, present) => ` Reference run (${settings}): highest hip ${highest} ` +
       `metres, against ${now} metres now (${present}).`,
     kept: (settings, comparison) => `Kept as the reference: ${settings}.${comparison}`,
+    checked: (task, comparison) => `The checked run of "${task}" is the reference, its first 10 s.${comparison}`,
     opened: (file, settings, comparison) => `Opened ${file} as the reference: ${settings}.${comparison}`,
     gone: 'The reference is gone.',
     unreadable: (file, reason) => `${file} could not be read as a run: ${reason}.`,
@@ -246,6 +247,7 @@ export const Words = {
     live: (result, verdict) => `Live, from the start: ${verdict}. ${result.why}`,
     notJudged: 'Live, from the start: not judged, for the settings differ from the task\'s, which are the defaults (Every setting back to its default).',
     checking: 'Checking…',
+    checkedShown: 'The checked run is drawn beside the present one in the plots (Show plots).',
     checked: (result, verdict, ms, seconds) => `Checked: ${verdict}. ${result.why} (${seconds} s of the toy's time in ${Math.max(1, Math.round(ms))} ms.)`,
     thread: {
       threadFailed: (message) => `its thread failed: ${message}`,

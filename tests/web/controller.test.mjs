@@ -63,6 +63,10 @@ test('each example passes its task headless; the apex one passes live with the s
   const header = lines.find((line) => line.startsWith('time_s,')).split(',');
   assert.equal(header.at(-1), 'watch_correction');
   assert.ok(Number.isFinite(Number(lines.at(-1).split(',').at(-1))), lines.at(-1));
+  // The checked run is kept to look at: drawn beside the present one.
+  await page.locator('#controller-show-checked').click();
+  assert.match(await page.locator('#reference-said').textContent(), /^The checked run of "Hold the apex" is the reference/);
+  assert.match(await page.locator('#reference-name').textContent(), /^Reference \(dashed\)/);
   assert.deepEqual(faults, []);
 });
 
@@ -99,6 +103,10 @@ test('every unsafe try is stopped with its line and its fault, and the toy runs 
   await putCode(page, 'function control(hop) {\n  return import("https://example.org/x.js");\n}\n');
   await page.locator('#controller-run').click();
   assert.match(await waitForText(page, 'fault', /stopped/, 30), /line 2: a controller cannot import anything/);
+  // Nor may it define the checks away.
+  await putCode(page, 'function __guard() {}\nfunction control(hop) {\n  for (;;) {}\n}\n');
+  await page.locator('#controller-run').click();
+  assert.match(await waitForText(page, 'fault', /stopped/, 30), /line 1: __guard is the checker's own name/);
   assert.deepEqual(faults, []);
 });
 
