@@ -606,7 +606,7 @@ async function checks() {
   const results = await page.evaluate(async (count) => {
     const { prepareThread, startController } = await import('./controllerthread.js');
     const { Tasks, judge } = await import('./tasks.js');
-    const words = { threadFailed: (m) => m, noAnswer: () => 'no answer', noStart: 'no start', stopped: 'stopped' };
+    const words = (await import('./words.js')).Words.controller.thread;
     const codes = {};
     for (const task of Tasks) codes[task.name] = await (await fetch(`examples/${task.example}.js`)).text();
     const out = Object.fromEntries(Tasks.map((task) => [task.name, { seconds: task.seconds, thread: [], whole: [],

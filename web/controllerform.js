@@ -7,6 +7,9 @@ const Columns = Controls.measure.columns;
 // The controller's rate and delay, from the program (control/Controlled.h).
 export const TickSeconds = Controls.control.tickSeconds;
 export const DelaySeconds = Controls.control.delaySeconds;
+// The ticks of a run of Seconds from the start: at 0, one tick, and so on, the last a tick before
+// its end.
+export const ticksOf = (seconds) => Math.round(seconds / TickSeconds);
 const At = Object.fromEntries(Columns.map((name, i) => [name, i]));
 export const ColumnCount = Columns.length;
 

@@ -2,6 +2,7 @@
 // text checked and readied first (instrument.js), then asked, one question at a time, with a
 // watchdog that stops the thread when an answer is slower than any controller should be. Every
 // failure comes back as a fault: {line, message, time}, line 0 when no line is known.
+import { ColumnCount, TickSeconds, ticksOf } from './controllerform.js';
 import { CodeFault, instrument } from './instrument.js';
 
 // How long the page waits for one answer, and for a whole check, before it stops the thread: the
@@ -9,12 +10,30 @@ import { CodeFault, instrument } from './instrument.js';
 const AnswerLimit = 2000;
 const CheckLimit = 15000;
 
+// The most of a fault's words the page shows.
+const MostSaid = 300;
+
+// What went wrong, as the page takes it from the thread: a line that is a whole number, a time that
+// is a number, and a few words.
 export class ControllerFault extends Error {
   constructor({ line, message, time }) {
-    super(message);
-    this.line = line ?? 0;
-    this.time = time ?? 0;
+    const said = String(message);
+    super(said.length > MostSaid ? `${said.slice(0, MostSaid)}…` : said);
+    this.line = Number.isInteger(line) && line > 0 ? line : 0;
+    this.time = Number.isFinite(time) ? time : 0;
   }
+}
+
+// A check's rows as they must come: a whole number of rows of the sample's columns, one a tick
+// from the start, each at its tick's time; all of the task's ticks unless the controller failed.
+function wellFormed(m, seconds) {
+  const { rows } = m;
+  if (!(rows instanceof Float64Array) || rows.length % ColumnCount !== 0) return false;
+  const ticks = rows.length / ColumnCount;
+  const expected = ticksOf(seconds);
+  if (m.fault ? ticks > expected : ticks !== expected) return false;
+  for (let i = 0; i < ticks; i++) if (rows[i * ColumnCount] !== i * TickSeconds) return false;
+  return Array.isArray(m.watch) && Number.isFinite(m.milliseconds);
 }
 
 // A thread as it starts: its worker, and whether it has said it is ready (or how it failed), heard
@@ -103,7 +122,10 @@ export function startController(code, task, seed, words) {
     tick: (row, time) => ask({ type: 'tick', row, time }, 'hands', AnswerLimit, words.noAnswer(AnswerLimit / 1000)),
     // A whole run of Seconds from the start, headless: {rows, columns, watch, time, milliseconds, fault}.
     check: (seconds) => ask({ type: 'check', code: ready.code, task, seconds, seed }, 'checked', CheckLimit,
-      words.noAnswer(CheckLimit / 1000)),
+      words.noAnswer(CheckLimit / 1000)).then((m) => {
+      if (!wellFormed(m, seconds)) throw new ControllerFault({ line: 0, message: words.malformed });
+      return { ...m, fault: m.fault ? new ControllerFault(m.fault) : null };
+    }),
     stop: () => end(new ControllerFault({ line: 0, message: words.stopped })),
     // Whether it has stopped, and why.
     ended: () => ended,

@@ -11,7 +11,7 @@
 //   {type: 'check', code, task, seconds, seed}
 //                                     -> {type: 'checked', rows, columns, watch, time, fault}
 // A fault is {type: 'fault', line, message, time}; after one the thread runs nothing more.
-import { ColumnCount, handsOf, ReturnFault, TickSeconds, viewOf } from './controllerform.js';
+import { ColumnCount, handsOf, ReturnFault, ticksOf, viewOf } from './controllerform.js';
 import makeCheck from './check.js';
 
 const send = self.postMessage.bind(self);
@@ -87,20 +87,26 @@ function lineOf(error) {
   }
 }
 
+// A fault's words, at most a line or two of them.
+const MostSaid = 300;
+function shortened(text) {
+  return text.length > MostSaid ? `${text.slice(0, MostSaid)}…` : text;
+}
+
 // What went wrong in a call, as the page tells it.
 function faultOf(error, time) {
   if (overAt) {
     const message = overTheCheck ? `the check took longer than ${CheckLimit / 1000} s` : `took longer than ${CallLimit} ms`;
     return { type: 'fault', line: Math.max(overAt, 0), message, time };
   }
-  if (error instanceof ReturnFault) return { type: 'fault', line: error.line, message: error.message, time };
+  if (error instanceof ReturnFault) return { type: 'fault', line: error.line, message: shortened(error.message), time };
   let message;
   try {
     message = error instanceof Error ? `${error.name}: ${error.message}` : `threw ${String(error)}`;
   } catch {
     message = 'threw something that is not an error';
   }
-  return { type: 'fault', line: lineOf(error), message, time };
+  return { type: 'fault', line: lineOf(error), message: shortened(message), time };
 }
 
 // Calls Call(View, Task) within the time a call may take.
@@ -135,22 +141,59 @@ let checking = null;
 let ask = () => -1;
 const check = await makeCheck({ ask: (values) => ask(values) });
 
-// What reaches outside, taken from this scope and from every prototype it inherits; a name tried
-// then throws, saying so. Math.random is the run's own generator.
-const Outside = ['fetch', 'XMLHttpRequest', 'WebSocket', 'WebTransport', 'EventSource', 'importScripts',
-  'indexedDB', 'caches', 'cookieStore', 'Worker', 'SharedWorker', 'BroadcastChannel', 'MessageChannel',
-  'MessagePort', 'postMessage', 'onmessage', 'onmessageerror', 'addEventListener', 'removeEventListener',
-  'dispatchEvent', 'close', 'setTimeout', 'setInterval', 'clearTimeout', 'clearInterval', 'queueMicrotask',
-  'requestAnimationFrame', 'navigator', 'location', 'document', 'window', 'parent', 'top', 'opener',
-  'localStorage', 'sessionStorage', 'FileReader', 'FileReaderSync', 'Request', 'Response', 'Headers',
-  'WebAssembly', 'eval', 'Function', 'open', 'crossOriginIsolated', 'scheduler', 'Atomics', 'SharedArrayBuffer'];
-function lockDown() {
-  for (let scope = self; scope && scope !== Object.prototype; scope = Object.getPrototypeOf(scope)) {
-    for (const name of Outside) {
-      if (Object.prototype.hasOwnProperty.call(scope, name)) delete scope[name];
+// Only plain JavaScript is left in this scope: every other name of it and of the prototypes it
+// inherits (the network, storage, fonts, canvases, timers, messages, WebAssembly...) is taken
+// away, and trying one throws, saying so. Then every object a controller can reach from what is
+// left is frozen, so that it cannot change how the thread asks it, reads its answer or sends the
+// rows of a check. Math.random is the run's own generator.
+const Allowed = new Set(['Object', 'Array', 'Number', 'parseFloat', 'parseInt', 'Infinity', 'NaN', 'undefined',
+  'Boolean', 'String', 'Symbol', 'Date', 'Promise', 'RegExp', 'Error', 'AggregateError', 'EvalError', 'RangeError',
+  'ReferenceError', 'SyntaxError', 'TypeError', 'URIError', 'globalThis', 'JSON', 'Math', 'Intl', 'ArrayBuffer',
+  'Uint8Array', 'Int8Array', 'Uint16Array', 'Int16Array', 'Uint32Array', 'Int32Array', 'Float16Array', 'Float32Array',
+  'Float64Array', 'Uint8ClampedArray', 'BigUint64Array', 'BigInt64Array', 'DataView', 'Map', 'BigInt', 'Set',
+  'WeakMap', 'WeakSet', 'WeakRef', 'FinalizationRegistry', 'Proxy', 'Reflect', 'Iterator', 'decodeURI',
+  'decodeURIComponent', 'encodeURI', 'encodeURIComponent', 'escape', 'unescape', 'isFinite', 'isNaN', 'console',
+  'self']);
+// Read through the getter as it was, whatever a controller does to messages.
+const dataOf = Object.getOwnPropertyDescriptor(MessageEvent.prototype, 'data').get;
+const apply = Reflect.apply;
+
+// Freezes Root and everything reachable from it through properties and prototypes.
+function harden(roots) {
+  const seen = new Set();
+  const pending = [...roots];
+  while (pending.length) {
+    const o = pending.pop();
+    if ((typeof o !== 'object' && typeof o !== 'function') || o === null || seen.has(o) || o === self) continue;
+    seen.add(o);
+    Object.freeze(o);
+    pending.push(Object.getPrototypeOf(o));
+    for (const key of Reflect.ownKeys(o)) {
+      const d = Object.getOwnPropertyDescriptor(o, key);
+      if (d) pending.push(d.value, d.get, d.set);
     }
   }
-  for (const name of Outside) {
+}
+
+function lockDown() {
+  const taken = new Set();
+  for (let scope = self; scope && scope !== Object.prototype; scope = Object.getPrototypeOf(scope)) {
+    for (const name of Reflect.ownKeys(scope)) {
+      if (typeof name !== 'string' || Allowed.has(name)) continue;
+      try {
+        delete scope[name];
+      } catch {
+        // What cannot be deleted is left as it is; the thread's test lists what a controller finds.
+      }
+      taken.add(name);
+    }
+  }
+  // And the page's own names, which a thread does not have, so that a try at one says the same.
+  for (const name of ['document', 'window', 'parent', 'top', 'opener', 'frames', 'localStorage', 'sessionStorage']) {
+    taken.add(name);
+  }
+  for (const name of taken) {
+    if (Object.prototype.hasOwnProperty.call(self, name)) continue;
     Object.defineProperty(self, name, {
       get() { throw new ReferenceError(`${name} is not for a controller: it has only what it is shown`); },
       configurable: false,
@@ -158,24 +201,24 @@ function lockDown() {
   }
   // The Function constructor is reachable from any function; so are those of async and generator
   // functions.
-  for (const f of [function () {}, async function () {}, function* () {}, async function* () {}]) {
+  const kinds = [function () {}, async function () {}, function* () {}, async function* () {}];
+  for (const f of kinds) {
     Object.defineProperty(Object.getPrototypeOf(f), 'constructor', { value: undefined, configurable: false, writable: false });
   }
   Object.defineProperty(Math, 'random', { value: () => draw(), configurable: false, writable: false });
-  // What the thread itself uses, frozen so that a controller cannot change how it is asked or
-  // answered.
-  for (const o of [Object, Array, Array.prototype, Math, JSON, Number, String, Boolean,
-    Error, Reflect, Float64Array, Float64Array.prototype,
-    Object.getPrototypeOf(Float64Array.prototype), Compile.prototype, Promise, Promise.prototype, Symbol]) {
-    Object.freeze(o);
-  }
+  // What is left, with the prototypes only reached through values: iterators and generators.
+  harden([...[...Allowed].filter((name) => name !== 'self' && name !== 'globalThis').map((name) => self[name]),
+    ...kinds, [][Symbol.iterator](), new Map().entries(), new Set().values(), ''[Symbol.iterator](),
+    /./[Symbol.matchAll](''), (function* () {})(), (async function* () {})()]);
+  harden([Compile, guard, returned, TooLong]);
+  Object.preventExtensions(self);
 }
 
 let live = null;
 let stopped = false;
 
 function onMessage(event) {
-  const m = event.data;
+  const m = apply(dataOf, event, []);
   if (stopped) return;
   try {
     if (m.type === 'load') {
@@ -203,7 +246,7 @@ function onMessage(event) {
 // a column of numbers for each name it watched (NaN at the ticks it did not).
 function runCheck({ code, task, seconds, seed }) {
   const columns = ColumnCount;
-  const ticks = Math.round(seconds / TickSeconds) + 1;
+  const ticks = ticksOf(seconds);
   const rows = new Float64Array(ticks * columns);
   const watch = new Map();
   let count = 0;

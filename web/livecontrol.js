@@ -3,7 +3,7 @@
 // (controllerHands), done ten ticks later. What the thread says is read again here: only a push
 // on or off, a steer of +1 or -1 and a few named numbers reach the program or the page. The ticks
 // from the start are kept, so that the run is judged by its task as a check would judge it.
-import { ColumnCount, MostWatched, TickSeconds } from './controllerform.js';
+import { ColumnCount, MostWatched, ticksOf } from './controllerform.js';
 import { prepareThread, startController } from './controllerthread.js';
 import { judge } from './tasks.js';
 
@@ -59,7 +59,7 @@ export class LiveControl {
     if (run !== this.runs) { thread.stop(); return; }
     this.thread = thread;
     // Judged only when it ran from the task's start, as a check does.
-    this.rows = fromTheStart ? new Float64Array((Math.round(this.task.seconds / TickSeconds) + 1) * ColumnCount) : null;
+    this.rows = fromTheStart ? new Float64Array(ticksOf(this.task.seconds) * ColumnCount) : null;
     this.count = 0;
     if (fromTheStart) this.channel.controllerStart();
     this.heard.started(fromTheStart);

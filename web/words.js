@@ -253,6 +253,7 @@ export const Words = {
       threadFailed: (message) => `its thread failed: ${message}`,
       noAnswer: (seconds) => `no answer came for ${seconds} s`,
       noStart: 'its thread did not start',
+      malformed: 'its check came back in a form no check gives',
       stopped: 'stopped',
     },
   },

@@ -83,6 +83,15 @@ const Tries = [
   ["the page's document", 'document.title = "x";', /line 3: ReferenceError: document is not for a controller/],
   ['postMessage', 'postMessage("x");', /line 3: ReferenceError: postMessage is not for a controller/],
   ['the Function constructor', '(() => {}).constructor("return 1")();', /line 3: TypeError/],
+  ['a font, which would be fetched', 'new FontFace("x", "url(/font)").load();', /line 3: ReferenceError: FontFace is not for a controller/],
+  ['a web socket stream', 'new WebSocketStream("ws://127.0.0.1:9/");', /line 3: ReferenceError: WebSocketStream is not for a controller/],
+  ['the file system', 'webkitRequestFileSystemSync(0, 1024);', /line 3: ReferenceError: webkitRequestFileSystemSync is not for a controller/],
+  ['a canvas of its own', 'new OffscreenCanvas(1, 1);', /line 3: ReferenceError: OffscreenCanvas is not for a controller/],
+  ['the messages it is asked by', 'Object.defineProperty(MessageEvent.prototype, "data", { get() { return {}; } });',
+    /line 3: ReferenceError: MessageEvent is not for a controller/],
+  ['the typed arrays its rows are sent in', 'Object.defineProperty(Object.getPrototypeOf(Float64Array), Symbol.species, { get() { return Array; } });',
+    /line 3: TypeError: Cannot redefine property: Symbol\(Symbol.species\)/],
+  ['a fault too long to show', 'throw new Error("x".repeat(2 ** 25));', /line 3: Error: x{290,}…\. The toy is yours again\.$/],
 ];
 
 test('every unsafe try is stopped with its line and its fault, and the toy runs on', async () => {
