@@ -3,6 +3,8 @@
 // its default, and the toy's time runs on the controller's grid as fast as it can: each tick is
 // put to the controller synchronously (CheckAsk, defined by the thread that loads the module), so
 // the run is step for step the one the live toy gives under the same controller.
+#include <cmath>
+
 #include "control/Controlled.h"
 #include "state/State.h"
 
@@ -45,7 +47,7 @@ double CheckRun(double Seconds)
         }
         return HandsStruct{(Answer & 1) != 0, (Answer & 2) ? -1 : 1, (Answer & 4) ? -1 : 1};
     };
-    const long long Until = Run.Steps + static_cast<long long>(Seconds / GridStep + 0.5);
+    const long long Until = Run.Steps + std::llround(Seconds / GridStep);
     while (!Failed && Run.Steps < Until)
         AdvanceControlled(Run, GridStep, Ask, [](const StepTraceStruct &, double) {});
     return ControlledTime(Run);
