@@ -47,7 +47,7 @@ double CheckRun(double Seconds)
         }
         return HandsStruct{(Answer & 1) != 0, (Answer & 2) ? -1 : 1, (Answer & 4) ? -1 : 1};
     };
-    const long long Until = Run.Steps + std::llround(Seconds / GridStep);
+    const long long Until = Run.Steps + std::llround(Seconds / ControlPeriod) * StepsPerTick;
     while (!Failed && Run.Steps < Until)
         AdvanceControlled(Run, GridStep, Ask, [](const StepTraceStruct &, double) {});
     return ControlledTime(Run);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/Measure.h"
+#include "app/Replay.h"
 #include "app/Session.h"
 #include "platform/Notices.h"
 
@@ -57,5 +58,8 @@ void AnswerTick(const HandsStruct &Hands)
     if (!Control.Controller)
         return;
     AnswerController(Control.Run, Hands);
-    AdvanceControlled(Control.Run, 0.0, Control.Controller, MeasureStep);
+    // While a frame of the past is shown, the answer waits with the toy: the present goes on
+    // when it is back.
+    if (!ShowingThePast())
+        AdvanceControlled(Control.Run, 0.0, Control.Controller, MeasureStep);
 }

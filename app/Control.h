@@ -14,7 +14,8 @@ bool ControllerAttached();
 // Attaches a controller that answers later (the page's, in a thread of its own): each tick is told
 // (TellControllerTick) and waits for AnswerTick's hands.
 void AttachTellingController();
-// The hands that answer the tick told last; the run goes on with the time it owes.
+// The hands that answer the oldest tick told and not yet answered; the run goes on with the time
+// it owes, unless a frame of the past is shown.
 void AnswerTick(const HandsStruct &Hands);
 
 // The attached controller's run begun again from the hopper as it stands: its first tick now, the

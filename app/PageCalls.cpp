@@ -54,8 +54,10 @@ void WebRedraw()
     glutPostRedisplay();
 }
 
+// From the present: a frame looked back at is let go, not started from.
 void WebControllerStart()
 {
+    BackToPresent();
     RestartHopper();
     AttachTellingController();
     glutPostRedisplay();
@@ -69,8 +71,10 @@ void WebControllerHands(int Push, int SteerX, int SteerY)
 void WebControllerStop(int Restart)
 {
     DetachController();
-    if (Restart)
+    if (Restart) {
+        BackToPresent();
         RestartHopper();
+    }
     glutPostRedisplay();
 }
 

@@ -91,6 +91,11 @@ void ContinueFromShown()
     TellContinued(Shown.Time);
 }
 
+bool ShowingThePast()
+{
+    return Replay().Replaying;
+}
+
 void BackToPresent()
 {
     ReplayStruct &R = Replay();

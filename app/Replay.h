@@ -14,6 +14,9 @@ void ShowFrameBack(int Back);
 // goes on from its motion, its contact state and its account. Showing the present, it does nothing.
 void ContinueFromShown();
 
+// Whether a frame of the past is shown in place of the present.
+bool ShowingThePast();
+
 // Called before a step that runs the toy's time on: what it runs on from is the present, not the
 // frame shown.
 void BackToPresent();

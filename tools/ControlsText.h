@@ -181,8 +181,7 @@ inline std::string PageScript(const std::string &Version)
     for (int i = 0; i < SampleColumnCount; ++i)
         Script += Js(SampleColumn(i)) + ", ";
     Script += "] },\n";
-    Script += "  control: { tickSeconds: " + Number(ControlPeriod) +
-              ", delaySeconds: " + Number(ControlPeriod * DelayTicks) + " },\n";
+    Script += "  control: { tickSeconds: " + Number(ControlPeriod) + " },\n";
     Script += "  channel: { " + Channel::PageLists() + " },\n";
     Script += "  guide: { keys: " + Js(KeysRule()) + ", mouse: " + Js(MouseParagraph()) +
               " }\n};\n";

@@ -11,7 +11,8 @@ const { chromium } = require('playwright-core');
 // the canvas is read back for a software compositor, and Chromium warns about each stall. A
 // headless browser has no address bar, yet Chromium readies the page of its suggestions list at
 // every launch: about 0.8 s of processor time that would compete with the page under test.
-const ChromiumFlags = ['--no-sandbox', '--disable-quic', '--no-first-run',
+// Chromium keeps its sandbox, which it cannot set up for root alone.
+const ChromiumFlags = [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
   '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-features=WebUIOmniboxPopup'];
 

@@ -6,7 +6,6 @@ import { Controls } from './controls.js';
 const Columns = Controls.measure.columns;
 // The controller's rate and delay, from the program (control/Controlled.h).
 export const TickSeconds = Controls.control.tickSeconds;
-export const DelaySeconds = Controls.control.delaySeconds;
 // The ticks of a run of Seconds from the start: at 0, one tick, and so on, the last a tick before
 // its end.
 export const ticksOf = (seconds) => Math.round(seconds / TickSeconds);
@@ -34,10 +33,7 @@ export function viewOf(row) {
 // The most values a controller may watch, and how their names are written: as a column's name
 // in the data, letters, digits and _.
 export const MostWatched = 6;
-const WatchName = /^[A-Za-z_][A-Za-z0-9_]{0,31}$/;
-
-// The names found good so far: a controller watches the same few at every tick.
-const namesSeen = new Set();
+export const WatchName = /^[A-Za-z_][A-Za-z0-9_]{0,31}$/;
 
 // A value the controller returned that it may not: Line is that of the return that gave it.
 export class ReturnFault extends Error {
@@ -59,8 +55,9 @@ function sign(value) {
 }
 
 // The hands of an answer: the push on or off, the steer along the floor's x and y (+1 or -1), and
-// the watched values as [name, value] pairs. Throws ReturnFault for anything else.
-export function handsOf(answer, line) {
+// the watched values as [name, value] pairs. Named holds the names the run has watched so far, at
+// most MostWatched of them. Throws ReturnFault for anything else.
+export function handsOf(answer, line, named) {
   const fault = (message) => new ReturnFault(line, `control returned ${message}`);
   if (answer === null || typeof answer !== 'object') throw fault(`${describe(answer)}, not { push, steer }`);
   const { push, steer, watch } = answer;
@@ -78,9 +75,10 @@ export function handsOf(answer, line) {
     for (const name in watch) {
       if (!Object.hasOwn(watch, name)) continue;
       const value = watch[name];
-      if (!namesSeen.has(name)) {
+      if (!named.has(name)) {
         if (!WatchName.test(name)) throw fault(`a watched name "${name.slice(0, 40)}"; names are letters, digits and _`);
-        namesSeen.add(name);
+        if (named.size >= MostWatched) throw fault(`a name to watch more, "${name}"; a run watches at most ${MostWatched}`);
+        named.add(name);
       }
       const number = typeof value === 'boolean' ? Number(value) : value;
       if (typeof number !== 'number' || !Number.isFinite(number)) throw fault(`watch.${name}: ${describe(value)}, not a number`);

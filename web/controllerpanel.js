@@ -59,7 +59,12 @@ export class ControllerPanel {
     // The settings as the program told them: a task's setup is every one of the law's at its
     // default, as a check runs it.
     this.settings = new Map();
-    channel.on('setting', (name, value) => this.settings.set(name, value));
+    const law = new Map(Controls.tuning.filter((t) => t.law).map((t) => [t.name, t.start]));
+    channel.on('setting', (name, value) => {
+      this.settings.set(name, value);
+      // A setting of the law changed during a run: it is no longer the task's.
+      if (law.has(name) && value !== law.get(name)) this.setupAsRun = false;
+    });
     channel.on('start', () => { e.open.disabled = false; });
     channel.on('exit', () => { this.live.stop(false); this.setRunning(false); e.open.disabled = true; });
     this.chooseTask(false);
@@ -72,7 +77,7 @@ export class ControllerPanel {
   }
 
   chooseTask(loadItsExample) {
-    this.e.taskSaid.textContent = taskWords(this.task).said(this.task.goal);
+    this.e.taskSaid.textContent = taskWords(this.task).said(this.task.goal, this.task.seconds);
     this.e.live.textContent = '';
     this.e.checked.textContent = '';
     if (loadItsExample && this.editor && !this.edited) this.loadExample();
@@ -98,10 +103,14 @@ export class ControllerPanel {
   }
 
   async loadExample() {
-    const text = await this.fetchText(`examples/${this.task.example}.js`);
-    this.editor.setText(text);
-    this.edited = false;
-    this.say(W.exampleLoaded(this.task.example));
+    try {
+      const text = await this.fetchText(`examples/${this.task.example}.js`);
+      this.editor.setText(text);
+      this.edited = false;
+      this.say(W.exampleLoaded(this.task.example));
+    } catch (error) {
+      this.say(W.exampleNotLoaded(this.task.example, error.message));
+    }
   }
 
   // A link's controller: shown, with the question whether to run it.
@@ -138,6 +147,7 @@ export class ControllerPanel {
     e.live.textContent = '';
     e.watching.textContent = '';
     this.setRunning(true);
+    e.goToFault.hidden = true;
     this.setupAsRun = Controls.tuning.every((t) => !t.law || !this.settings.has(t.name) || this.settings.get(t.name) === t.start);
     try {
       await this.live.start(this.editor.text(), this.task);
@@ -155,7 +165,12 @@ export class ControllerPanel {
   showFault(fault) {
     this.setRunning(false);
     this.e.fault.textContent = W.fault(fault);
-    if (fault.line) this.e.goToFault.hidden = false;
+    this.showLine(fault);
+  }
+
+  // The button that puts the cursor on a fault's line, when it has one.
+  showLine(fault) {
+    this.e.goToFault.hidden = !fault.line;
     this.e.goToFault.onclick = () => this.editor.goToLine(fault.line);
   }
 
@@ -170,19 +185,22 @@ export class ControllerPanel {
   async check() {
     const { e, task } = this;
     e.check.disabled = true;
+    e.showChecked.disabled = true;
+    e.goToFault.hidden = true;
     e.checked.textContent = W.checking;
     let thread;
     try {
-      thread = await startController(this.editor.text(), task.goal, task.seed ?? 1, W.thread);
+      thread = await startController(this.editor.text(), task.goal, task.seed, W.thread);
       prepareThread();
       const checked = await thread.check(task.seconds);
       const result = judge(task, checked.rows, checked.fault);
-      this.lastCheck = { ...checked, result };
+      this.lastCheck = { ...checked, result, task };
       e.checked.textContent = W.checked(result, this.verdict(result), checked.milliseconds, task.seconds);
       e.checked.dataset.score = String(result.score);
       e.showChecked.disabled = false;
     } catch (fault) {
-      e.checked.textContent = W.fault(fault);
+      e.checked.textContent = W.checkFault(fault);
+      this.showLine(fault);
     } finally {
       thread?.stop();
       e.check.disabled = false;
@@ -192,19 +210,25 @@ export class ControllerPanel {
   // The checked run's first seconds, as many as the plots show, drawn beside the present one as
   // the reference run.
   showChecked() {
-    const { rows } = this.lastCheck;
+    const { rows, task } = this.lastCheck;
     const places = ReferenceColumns.map((name) => Controls.measure.columns.indexOf(name));
     const ticks = Math.min(rows.length / ColumnCount, Math.round(WindowSeconds / Controls.control.tickSeconds) + 1);
     const every = Math.max(1, Math.round(0.005 / Controls.control.tickSeconds));
     const run = [];
     for (let i = 0; i < ticks; i += every) run.push(places.map((p) => rows[i * ColumnCount + p]));
     this.reference.set({ version: this.version, query: '', rows: run },
-      (settings, comparison) => Words.reference.checked(taskWords(this.task).title, comparison));
+      (settings, comparison) => Words.reference.checked(taskWords(task).title, comparison));
     this.e.copied.textContent = W.checkedShown;
   }
 
   async copyLink() {
-    const packed = await packText(this.editor.text());
+    let packed;
+    try {
+      packed = await packText(this.editor.text());
+    } catch (error) {
+      this.e.copied.textContent = W.linkNotCopied(error.message);
+      return;
+    }
     const link = this.address.controllerLink(this.task.name, packed);
     this.address.showController(this.task.name, packed);
     navigator.clipboard.writeText(link).then(() => {

@@ -31,12 +31,15 @@ let checkDeadline = Infinity;
 class TooLong extends Error {}
 let deadline = 0;
 let passes = 0;
+// Checked, the clock is read at every 256th pass; live, where a tick is a thousandth of a second
+// of the toy's, at every one, so that a few slow turns of a loop are caught as well.
+let every = 255;
 let overAt = 0;
 let overTheCheck = false;
 let returnedAt = 0;
 function guard(line) {
   if (overAt) throw new TooLong();
-  passes = (passes + 1) & 255;
+  passes = (passes + 1) & every;
   if (passes !== 0) return;
   const time = now();
   if (!deadline) deadline = time + CallLimit;
@@ -109,12 +112,14 @@ function faultOf(error, time) {
   return { type: 'fault', line: lineOf(error), message: shortened(message), time };
 }
 
-// Calls Call(View, Task) within the time a call may take.
-function timed(call, view, task) {
+// Calls Call(View, Task) within the time a call may take: live, from its start; checked, from the
+// first time the clock is read in it.
+function timed(call, view, task, live = false) {
   overAt = 0;
   returnedAt = 0;
   passes = 0;
-  deadline = 0;
+  every = live ? 0 : 255;
+  deadline = live ? now() + CallLimit : 0;
   const result = call(view, task);
   if (overAt) throw new TooLong();
   return result;
@@ -126,13 +131,14 @@ function compile(code, task, seed) {
   const program = new Compile('__guard', '__returned', 'random', 'task',
     `${code}\n;return control;\n//# sourceURL=controller.js`);
   const control = timed(() => program(guard, returned, () => draw(), task));
-  return { control, task };
+  // The names it watches, at most a few in a run.
+  return { control, task, watched: new Set() };
 }
 
 // Its answer to a view, checked: the hands, and what it watches.
-function answer({ control, task }, view) {
-  const value = timed(control, view, task);
-  return handsOf(value, returnedAt);
+function answer({ control, task, watched }, view, live) {
+  const value = timed(control, view, task, live);
+  return handsOf(value, returnedAt, watched);
 }
 
 // The checking module, made before anything is taken away; its one import asks the controller
@@ -146,12 +152,15 @@ const check = await makeCheck({ ask: (values) => ask(values) });
 // away, and trying one throws, saying so. Then every object a controller can reach from what is
 // left is frozen, so that it cannot change how the thread asks it, reads its answer or sends the
 // rows of a check. Math.random is the run's own generator.
+// Left out too: what would make a run differ from itself, live and checked (the clock's Date,
+// promises, which run after a live tick's answer but after a whole check, and what the garbage
+// collector decides).
 const Allowed = new Set(['Object', 'Array', 'Number', 'parseFloat', 'parseInt', 'Infinity', 'NaN', 'undefined',
-  'Boolean', 'String', 'Symbol', 'Date', 'Promise', 'RegExp', 'Error', 'AggregateError', 'EvalError', 'RangeError',
+  'Boolean', 'String', 'Symbol', 'RegExp', 'Error', 'AggregateError', 'EvalError', 'RangeError',
   'ReferenceError', 'SyntaxError', 'TypeError', 'URIError', 'globalThis', 'JSON', 'Math', 'Intl', 'ArrayBuffer',
   'Uint8Array', 'Int8Array', 'Uint16Array', 'Int16Array', 'Uint32Array', 'Int32Array', 'Float16Array', 'Float32Array',
   'Float64Array', 'Uint8ClampedArray', 'BigUint64Array', 'BigInt64Array', 'DataView', 'Map', 'BigInt', 'Set',
-  'WeakMap', 'WeakSet', 'WeakRef', 'FinalizationRegistry', 'Proxy', 'Reflect', 'Iterator', 'decodeURI',
+  'WeakMap', 'WeakSet', 'Proxy', 'Reflect', 'Iterator', 'decodeURI',
   'decodeURIComponent', 'encodeURI', 'encodeURIComponent', 'escape', 'unescape', 'isFinite', 'isNaN', 'console',
   'self']);
 // Read through the getter as it was, whatever a controller does to messages.
@@ -211,7 +220,9 @@ function lockDown() {
     ...kinds, [][Symbol.iterator](), new Map().entries(), new Set().values(), ''[Symbol.iterator](),
     /./[Symbol.matchAll](''), (function* () {})(), (async function* () {})()]);
   harden([Compile, guard, returned, TooLong]);
-  Object.preventExtensions(self);
+  // And the names themselves: none can be given another value (a Float64Array of the
+  // controller's own making), none added.
+  Object.freeze(self);
 }
 
 let live = null;
@@ -227,7 +238,7 @@ function onMessage(event) {
     } else if (m.type === 'tick') {
       const view = viewOf(m.row);
       try {
-        send({ type: 'hands', ...answer(live, view) });
+        send({ type: 'hands', ...answer(live, view, true) });
       } catch (e) {
         stopped = true;
         send(faultOf(e, view.time));

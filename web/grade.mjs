@@ -71,10 +71,12 @@ if (rows.unknown) {
   process.exit(2);
 }
 
-// A field of the table, quoted when it holds a comma, a quote or a line end.
+// A field of the table, quoted when it holds a comma, a quote or a line end; one that a
+// spreadsheet would take for a formula (a file named =cmd.js) begins with ' instead.
 const field = (value) => {
-  const text = value === null || value === undefined ? '' : String(value);
-  return /[",\n]/.test(text) ? `"${text.replaceAll('"', '""')}"` : text;
+  let text = value === null || value === undefined ? '' : String(value);
+  if (/^[=+\-@]/.test(text)) text = `'${text}`;
+  return /[",\r\n]/.test(text) ? `"${text.replaceAll('"', '""')}"` : text;
 };
 const table = [['file', 'task', 'passed', 'score', 'why'].join(','),
   ...rows.map((r) => [r.file, taskName, r.passed ? 'yes' : 'no', r.score, r.why].map(field).join(','))].join('\n') + '\n';

@@ -5,9 +5,9 @@
 import { Controls } from './controls.js';
 
 const Columns = Controls.measure.columns;
-const KeptSeconds = 30;
+export const KeptSeconds = 30;
 const Width = Columns.length;
-const Capacity = 31024;
+export const Capacity = 31024;
 
 // The column's place in a row, by its name in the program's list. A name the list does not have
 // is a mistake of the page's, said at once rather than read as another column.

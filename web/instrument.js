@@ -59,6 +59,8 @@ function insertAll(code, insertions) {
 
 // The checks' own names, which a program may not use: defined again, they would check nothing.
 const CheckNames = new Set(['__guard', '__returned']);
+// The names a program is given.
+const Given = new Set(['task', 'random']);
 
 // Strict mode, on the program's first line so that every line keeps its number: no assignment to
 // an undeclared name (a typo is said, not made a global), no with, and the checks' arguments not
@@ -74,6 +76,14 @@ export function instrument(text) {
     program = parse(code, { ecmaVersion: 'latest', sourceType: 'script', locations: true });
   } catch (e) {
     throw new CodeFault(e.loc?.line ?? 1, e.message.replace(/ \(\d+:\d+\)$/, ''));
+  }
+  // What the controller is given, which its program may use but not declare again.
+  for (const statement of program.body) {
+    const names = statement.type === 'VariableDeclaration'
+      ? statement.declarations.map((d) => d.id.name)
+      : [statement.id?.name];
+    const given = names.find((name) => Given.has(name));
+    if (given) throw new CodeFault(statement.loc.start.line, `${given} is given to the controller: call yours otherwise`);
   }
   const control = controlFunction(program);
   if (!control) throw new CodeFault(1, 'no function control(hop) is defined at the top of the program');
@@ -95,6 +105,9 @@ export function instrument(text) {
       fault ??= new CodeFault(line, 'a controller cannot import anything: it has only what it is shown');
     } else if (node.type === 'Identifier' && CheckNames.has(node.name)) {
       fault ??= new CodeFault(line, `${node.name} is the checker's own name: call yours otherwise`);
+    } else if (node.type === 'AwaitExpression' || (Functions.has(node.type) && (node.async || node.generator))) {
+      // A promise's work would run after a live tick's answer but only after a whole check.
+      fault ??= new CodeFault(line, 'a controller answers at once: async, await and generators are not for it');
     } else if (Loops.has(node.type)) {
       guardBody(node.body, line);
     } else if (Functions.has(node.type)) {

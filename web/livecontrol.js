@@ -3,11 +3,9 @@
 // (controllerHands), done ten ticks later. What the thread says is read again here: only a push
 // on or off, a steer of +1 or -1 and a few named numbers reach the program or the page. The ticks
 // from the start are kept, so that the run is judged by its task as a check would judge it.
-import { ColumnCount, MostWatched, ticksOf } from './controllerform.js';
+import { ColumnCount, MostWatched, ticksOf, WatchName } from './controllerform.js';
 import { prepareThread, startController } from './controllerthread.js';
 import { judge } from './tasks.js';
-
-const WatchName = /^[A-Za-z_][A-Za-z0-9_]{0,31}$/;
 
 // The watched values of an answer, as the page takes them.
 function watchedOf(watch) {
@@ -29,7 +27,7 @@ export class LiveControl {
     channel.on('controllerTick', (measured, values) => this.tick(measured, values));
     // Gone back to a frame of the past and on from there: the controller starts again, as the
     // program's run does, with what it knew forgotten.
-    channel.on('continued', () => { if (this.thread || this.starting) this.restart(); });
+    channel.on('continued', () => { if (this.attached) this.restart(); });
   }
 
   get running() {
@@ -51,13 +49,14 @@ export class LiveControl {
     this.waitingTicks = [];
     let thread;
     try {
-      thread = await startController(this.code, this.task.goal, this.task.seed ?? 1, this.words);
+      thread = await startController(this.code, this.task.goal, this.task.seed, this.words);
       prepareThread();
     } finally {
       if (run === this.runs) this.starting = false;
     }
     if (run !== this.runs) { thread.stop(); return; }
     this.thread = thread;
+    this.attached = true;
     // Judged only when it ran from the task's start, as a check does.
     this.rows = fromTheStart ? new Float64Array(ticksOf(this.task.seconds) * ColumnCount) : null;
     this.count = 0;
@@ -69,7 +68,8 @@ export class LiveControl {
   restart() {
     this.thread?.stop();
     this.thread = null;
-    this.begin(false).catch((fault) => this.fail(fault));
+    const run = this.runs + 1;
+    this.begin(false).catch((fault) => { if (run === this.runs) this.fail(fault); });
   }
 
   tick(measured, values) {
@@ -90,6 +90,7 @@ export class LiveControl {
   // The controller stopped of itself: the hands are the visitor's again, the toy goes on.
   fail(fault) {
     this.thread = null;
+    this.attached = false;
     this.channel.controllerStop(false);
     this.heard.stopped(fault);
   }
@@ -98,9 +99,10 @@ export class LiveControl {
   stop(restart) {
     this.runs += 1;
     this.starting = false;
-    const { thread } = this;
+    const { thread, attached } = this;
     this.thread = null;
+    this.attached = false;
     thread?.stop();
-    if (thread || restart) this.channel.controllerStop(restart);
+    if (attached || restart) this.channel.controllerStop(restart);
   }
 }

@@ -2,9 +2,8 @@
 // plots and the data: each answer's values at the measuring's time of its tick, for the last 30 s
 // as the samples are, a few names at most, found in the order they first came.
 import { MostWatched } from './controllerform.js';
+import { Capacity, KeptSeconds } from './history.js';
 
-const KeptSeconds = 30;
-const Capacity = 31024;
 // A sample further than this from the last answer before it had no controller watching.
 const LongestGap = 0.02;
 

@@ -189,7 +189,7 @@ export const Words = {
     comparison: (settings, highest, now, present) => ` Reference run (${settings}): highest hip ${highest} ` +
       `metres, against ${now} metres now (${present}).`,
     kept: (settings, comparison) => `Kept as the reference: ${settings}.${comparison}`,
-    checked: (task, comparison) => `The checked run of "${task}" is the reference, its first 10 s.${comparison}`,
+    checked: (task, comparison) => `The checked run of "${task}" is the reference, its first seconds.${comparison}`,
     opened: (file, settings, comparison) => `Opened ${file} as the reference: ${settings}.${comparison}`,
     gone: 'The reference is gone.',
     unreadable: (file, reason) => `${file} could not be read as a run: ${reason}.`,
@@ -204,25 +204,25 @@ export const Words = {
   tasks: {
     hop: {
       title: 'Keep it hopping',
-      said: (g) => `At least ${g.hops} hops of ${g.above.toFixed(2)} m or higher in 20 s.`,
+      said: (g, seconds) => `At least ${g.hops} hops of ${g.above.toFixed(2)} m or higher in ${seconds} s.`,
       why: (count, g) => `${count} ${count === 1 ? 'hop' : 'hops'} reached ${g.above.toFixed(2)} m; the task asks ${g.hops}.`,
     },
     apex: {
       title: 'Hold the apex',
-      said: (g) => `${g.hops} hops in a row with their highest point within ${g.within.toFixed(2)} m of ${g.apex.toFixed(2)} m, in 20 s.`,
+      said: (g, seconds) => `${g.hops} hops in a row with their highest point within ${g.within.toFixed(2)} m of ${g.apex.toFixed(2)} m, in ${seconds} s.`,
       why: (held, worst, all, g, passed) => (passed
         ? `Hops ${held.from + 1} to ${held.from + held.count} peaked within ${worst.toFixed(3)} m of ${g.apex.toFixed(2)} m.`
         : `At most ${held.count} of ${all} hops in a row peaked within ${g.within.toFixed(2)} m of ${g.apex.toFixed(2)} m; the task asks ${g.hops}.`),
     },
     spot: {
       title: 'Go to the spot',
-      said: (g) => `Reach x ${g.spot.x.toFixed(2)} m, y ${g.spot.y.toFixed(2)} m and stay within ${g.within.toFixed(2)} m of it for ${g.stay} s, in 30 s.`,
+      said: (g, seconds) => `Reach x ${g.spot.x.toFixed(2)} m, y ${g.spot.y.toFixed(2)} m and stay within ${g.within.toFixed(2)} m of it for ${g.stay} s, in ${seconds} s.`,
       passed: (time, g) => `There from ${time.toFixed(2)} s, and within ${g.within.toFixed(2)} m for ${g.stay} s.`,
       failed: (closest, g) => `The hip came no closer than ${closest.toFixed(3)} m, or did not stay ${g.stay} s; the task asks ${g.within.toFixed(2)} m.`,
     },
     leastPush: {
       title: 'Least push',
-      said: (g) => `Reach a hop of ${g.apex.toFixed(2)} m with as little energy from the push as you can, in 10 s.`,
+      said: (g, seconds) => `Reach a hop of ${g.apex.toFixed(2)} m with as little energy from the push as you can, in ${seconds} s.`,
       passed: (given, time, g) => `Reached ${g.apex.toFixed(2)} m at ${time.toFixed(2)} s, the push having given ${given.toFixed(3)} J.`,
       failed: (g) => `No hop reached ${g.apex.toFixed(2)} m.`,
     },
@@ -234,6 +234,7 @@ export const Words = {
   controller: {
     editorLabel: 'The controller\'s program',
     exampleLoaded: (name) => `The ${name} example is in the editor.`,
+    exampleNotLoaded: (name, why) => `The ${name} example could not be loaded: ${why}.`,
     running: 'The controller drives the toy from the start.',
     runningAgain: 'The controller starts again from here.',
     stopped: 'The controller has stopped; the toy is yours again.',
@@ -244,6 +245,7 @@ export const Words = {
     linkNotCopied: (why) => `The link could not be copied: ${why}`,
     fault: (f) => `The controller stopped${f.time ? ` at ${f.time.toFixed(3)} s` : ''}${f.line ? `, line ${f.line}` : ''}: ${f.message}. The toy is yours again.`,
     watching: (watch) => `Watching: ${watch.map(([name, value]) => `${name} ${Number(value.toPrecision(4))}`).join(', ')}`,
+    checkFault: (f) => `The check stopped${f.time ? ` at ${f.time.toFixed(3)} s` : ''}${f.line ? `, line ${f.line}` : ''}: ${f.message}.`,
     live: (result, verdict) => `Live, from the start: ${verdict}. ${result.why}`,
     notJudged: 'Live, from the start: not judged, for the settings differ from the task\'s, which are the defaults (Every setting back to its default).',
     checking: 'Checking…',

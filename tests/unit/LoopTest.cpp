@@ -21,6 +21,16 @@
 
 namespace {
 
+// The place of a sample's column in a row, by its name.
+std::size_t ColumnOf(const std::string &Name)
+{
+    for (int i = 0; i < SampleColumnCount; ++i)
+        if (Name == SampleColumn(i))
+            return static_cast<std::size_t>(i);
+    ADD_FAILURE() << "no column " << Name;
+    return 0;
+}
+
 class LoopTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -273,7 +283,8 @@ TEST_F(LoopTest, UnderAControllerTheRunIsTheSameWhateverTheClocksGaps)
             Step(Gap);
             while (Told && Answered < FakeControllerTicks.size()) {
                 const std::vector<double> &Row = FakeControllerTicks[Answered++];
-                AnswerTick(Rule(Row[0], static_cast<int>(Row[10]), Row[6]));
+                AnswerTick(Rule(Row[ColumnOf("time_s")], static_cast<int>(Row[ColumnOf("contact")]),
+                                Row[ColumnOf("velocity_z_m_s")]));
             }
         }
         EXPECT_EQ(Panning, 0) << "the autopilot swung the camera";

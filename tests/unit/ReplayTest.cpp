@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Control.h"
 #include "app/Loop.h"
 #include "app/Measure.h"
 #include "app/Replay.h"
@@ -100,6 +101,35 @@ protected:
 
     std::vector<ShownStruct> Drawn;
 };
+
+// A controller's answers that come while a frame of the past is shown wait with the toy: the
+// frame shown stays as it was drawn, and the present goes on from where it stood.
+TEST_F(ReplayTest, AnAnswerWhileLookingBackLeavesThePastAsItWas)
+{
+    AttachTellingController();
+    FakeControllerTicks.clear();
+    std::size_t Answered = 0;
+    for (int Ms = 0; Ms < 500; ++Ms) {
+        Run(1);
+        for (const std::size_t Told = FakeControllerTicks.size(); Answered < Told; ++Answered)
+            AnswerTick({true, 1, 1});
+    }
+    // Then slower than its delay: the run asks ten ticks ahead and waits, owing the time.
+    Run(30);
+    const std::size_t Told = FakeControllerTicks.size();
+    ASSERT_EQ(Told, Answered + DelayTicks);
+    ShowFrameBack(5);
+    const ShownStruct Back = OnScreen();
+    const double Measured = MeasuredTime();
+    for (; Answered < Told; ++Answered)
+        AnswerTick({true, 1, 1});
+    ExpectShows(Back, "the frame looked back at");
+    EXPECT_EQ(MeasuredTime(), Measured);
+    BackToPresent();
+    Run(20);
+    EXPECT_GT(FakeControllerTicks.size(), Told);
+    DetachController();
+}
 
 // Each frame looked back at shows the figure and the trail that frame showed, and the program
 // says which it shows of how many; at the present the picture is the present's.

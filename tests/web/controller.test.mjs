@@ -91,6 +91,10 @@ const Tries = [
     /line 3: ReferenceError: MessageEvent is not for a controller/],
   ['the typed arrays its rows are sent in', 'Object.defineProperty(Object.getPrototypeOf(Float64Array), Symbol.species, { get() { return Array; } });',
     /line 3: TypeError: Cannot redefine property: Symbol\(Symbol.species\)/],
+  ['the names it is given to work with', 'globalThis.Float64Array = Array;', /line 3: TypeError: Cannot assign to read only property 'Float64Array'/],
+  ['the clock', 'Date.now();', /line 3: ReferenceError: Date is not for a controller/],
+  ['a seventh name to watch', 'return { push: false, watch: { [`n${Math.floor(hop.time * 1000)}`]: 1 } };',
+    /line 3: control returned a name to watch more, "n\d+"; a run watches at most 6/],
   ['a fault too long to show', 'throw new Error("x".repeat(2 ** 25));', /line 3: Error: x{290,}…\. The toy is yours again\.$/],
 ];
 
@@ -112,6 +116,13 @@ test('every unsafe try is stopped with its line and its fault, and the toy runs 
   await putCode(page, 'function control(hop) {\n  return import("https://example.org/x.js");\n}\n');
   await page.locator('#controller-run').click();
   assert.match(await waitForText(page, 'fault', /stopped/, 30), /line 2: a controller cannot import anything/);
+  // Nor may it wait for a promise, or declare again what it is given.
+  await putCode(page, 'async function later() {}\nfunction control(hop) {\n  return { push: false };\n}\n');
+  await page.locator('#controller-run').click();
+  assert.match(await waitForText(page, 'fault', /stopped/, 30), /line 1: a controller answers at once/);
+  await putCode(page, 'function control(hop) {\n  return { push: false };\n}\nconst task = 1;\n');
+  await page.locator('#controller-run').click();
+  assert.match(await waitForText(page, 'fault', /stopped/, 30), /line 4: task is given to the controller/);
   // Nor may it define the checks away.
   await putCode(page, 'function __guard() {}\nfunction control(hop) {\n  for (;;) {}\n}\n');
   await page.locator('#controller-run').click();
@@ -142,7 +153,7 @@ test('a link that carries a controller shows it and runs it only when asked', as
   assert.deepEqual([...faults, ...otherFaults], []);
 });
 
-test('paused, a controller waits with the toy; looked back and continued, it starts again from there', async () => {
+test('paused, a controller waits with the toy; looked back and continued, it starts again from there; stopped, it is still; reset, the run begins anew', async () => {
   const { page, faults } = await openToy(session);
   await openController(page);
   await putCode(page, 'function control(hop) {\n  return { push: hop.contact, watch: { t: hop.time } };\n}\n');
@@ -164,5 +175,19 @@ test('paused, a controller waits with the toy; looked back and continued, it sta
     const t = await watched();
     return t > 0.5 && t < paused;
   }, async () => `after Continue the controller's time is ${await text(page, 'watching')}, paused at ${paused}`);
+
+  // Stopped, it answers no more; Reset puts the hopper back at its start, and a Run starts anew.
+  await page.locator('#controller-stop').click();
+  await waitForText(page, 'said', /has stopped; the toy is yours again/, 10);
+  const stoppedAt = await watched();
+  await page.waitForTimeout(1000);
+  assert.equal(await watched(), stoppedAt, 'a stopped controller still answered');
+  assert.equal(await page.locator('#controller-run').isDisabled(), false);
+  await page.locator('#controller-reset').click();
+  await waitForText(page, 'said', /back at its start/, 10);
+  await page.locator('#controller-run').click();
+  await waitForText(page, 'said', /drives the toy from the start/, 30);
+  await waitFor(60, async () => (await text(page, 'watching')) !== '' && (await watched()) < stoppedAt,
+    async () => `after Reset and Run the controller's time is ${await text(page, 'watching')}`);
   assert.deepEqual(faults, []);
 });
