@@ -5,8 +5,8 @@
 
 #include "control/Controlled.h"
 
-// Attaches Controller from the toy's time now: its first tick is now, its first hands one period
-// later. Detaching gives the hands back: the push off, the person's and the autopilot's again.
+// Attaches Controller from the toy's time now: its first tick is now, its first hands DelayTicks
+// ticks later. Detaching gives the hands back: the push off, the person's and the autopilot's again.
 void AttachController(ControllerFunction Controller);
 void DetachController();
 bool ControllerAttached();

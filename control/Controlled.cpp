@@ -1,7 +1,5 @@
 #include "control/Controlled.h"
 
-#include "measure/Energy.h"
-
 void PutHands(const HandsStruct &Hands)
 {
     ForceOn = Hands.Push ? 1 : 0;

@@ -127,8 +127,6 @@ export function startController(code, task, seed, words) {
       return { ...m, fault: m.fault ? new ControllerFault(m.fault) : null };
     }),
     stop: () => end(new ControllerFault({ line: 0, message: words.stopped })),
-    // Whether it has stopped, and why.
-    ended: () => ended,
   };
   // Started once it says so, or failed: within its time, like any answer.
   const isReady = new Promise((resolve, reject) => {

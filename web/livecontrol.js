@@ -30,10 +30,6 @@ export class LiveControl {
     channel.on('continued', () => { if (this.attached) this.restart(); });
   }
 
-  get running() {
-    return Boolean(this.thread || this.starting);
-  }
-
   // Runs Code under Task from the hopper's start. Resolves once it drives, or rejects with the
   // fault that kept it from starting.
   async start(code, task) {
