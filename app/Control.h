@@ -6,7 +6,8 @@
 #include "control/Controlled.h"
 
 // Attaches Controller from the toy's time now: its first tick is now, its first hands DelayTicks
-// ticks later. Detaching gives the hands back: the push off, the person's and the autopilot's again.
+// ticks later. Detaching gives the hands back: the push off, the person's and the autopilot's
+// again.
 void AttachController(ControllerFunction Controller);
 void DetachController();
 bool ControllerAttached();
