@@ -107,13 +107,17 @@ function(tromplet_site_worker_last)
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL tromplet_site_worker_last)
 
-# The checking module: a controller's run without a window or a clock (app/Check.cpp), loaded by
-# the page's controller thread as a module of its own, and only when a check is asked for.
+# The controller's thread (web/controllerworker.js) with what it imports, bundled into one classic
+# script: the page hands its code to a frame with no origin, which cannot load a module or any
+# file of the site. What it imports are the controller's form (web/controllerform.js, which reads
+# the sample's columns from controls.js) and the checking module, a controller's run without a window or a clock (app/Check.cpp), whose
+# WebAssembly is handed over beside it.
+set(TROMPLET_THREAD ${CMAKE_BINARY_DIR}/thread)
 add_executable(tromplet_check ${CMAKE_SOURCE_DIR}/app/Check.cpp)
 target_link_libraries(tromplet_check PRIVATE tromplet_control)
-set_target_properties(tromplet_check PROPERTIES OUTPUT_NAME check RUNTIME_OUTPUT_DIRECTORY ${TROMPLET_SITE})
+set_target_properties(tromplet_check PROPERTIES OUTPUT_NAME check RUNTIME_OUTPUT_DIRECTORY ${TROMPLET_THREAD})
 target_link_options(tromplet_check PRIVATE
-  "SHELL:-s ENVIRONMENT=worker,node"
+  "SHELL:-s ENVIRONMENT=worker"
   "SHELL:-s MODULARIZE=1"
   "SHELL:-s EXPORT_ES6=1"
   "SHELL:-s EXPORT_NAME=makeCheck"
@@ -122,6 +126,20 @@ target_link_options(tromplet_check PRIVATE
   "SHELL:-s EXPORTED_FUNCTIONS=_CheckStart,_CheckRun"
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/Check.js")
 set_property(TARGET tromplet_check APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/Check.js)
+foreach(file controllerworker.js controllerform.js)
+  configure_file(${CMAKE_SOURCE_DIR}/web/${file} ${TROMPLET_THREAD}/${file} COPYONLY)
+endforeach()
+add_custom_command(OUTPUT ${TROMPLET_SITE}/controller/thread.js ${TROMPLET_SITE}/controller/check.wasm
+  COMMAND ${CMAKE_COMMAND} -E copy ${TROMPLET_SITE}/controls.js ${TROMPLET_THREAD}/controls.js
+  COMMAND ${TROMPLET_ESBUILD} ${TROMPLET_THREAD}/controllerworker.js --bundle --format=iife
+          --define:import.meta.url=undefined --minify-whitespace --minify-syntax --log-level=warning
+          --outfile=${TROMPLET_SITE}/controller/thread.js
+  COMMAND ${CMAKE_COMMAND} -E copy ${TROMPLET_THREAD}/check.wasm ${TROMPLET_SITE}/controller/check.wasm
+  DEPENDS tromplet_check ${TROMPLET_THREAD}/controllerworker.js ${TROMPLET_THREAD}/controllerform.js
+          ${TROMPLET_SITE}/controls.js
+  COMMENT "Bundling the controller's thread")
+add_custom_target(controller_thread ALL
+  DEPENDS ${TROMPLET_SITE}/controller/thread.js ${TROMPLET_SITE}/controller/check.wasm)
 
 # The simulation step timed as WebAssembly, run with Node.js by bench/web.sh beside the native one.
 add_executable(step_timing ${CMAKE_SOURCE_DIR}/bench/StepTiming.cpp)

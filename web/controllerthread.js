@@ -2,6 +2,12 @@
 // text checked and readied first (instrument.js), then asked, one question at a time, with a
 // watchdog that stops the thread when an answer is slower than any controller should be. Every
 // failure comes back as a fault: {line, message, time}, line 0 when no line is known.
+//
+// The thread is started by a frame of its own, sandboxed with no origin: the browser gives such a
+// frame a process apart from the page's, so a controller that keeps all the memory it can ends
+// that process and leaves the toy running. The frame (House below) is handed the thread's code
+// (controller/thread.js, bundled by the build) and two lines to the page: one for the thread, one
+// on which the frame says how the thread failed to start and answers whether it is still there.
 import { ColumnCount, TickSeconds, ticksOf } from './controllerform.js';
 import { CodeFault, instrument } from './instrument.js';
 
@@ -36,29 +42,103 @@ function wellFormed(m, seconds) {
   return Array.isArray(m.watch) && Number.isFinite(m.milliseconds);
 }
 
-// A thread as it starts: its worker, and whether it has said it is ready (or how it failed), heard
-// from the moment it is made.
+// The frame's whole document.
+const House = `<!doctype html><meta charset="utf-8"><script>
+addEventListener('message', (event) => {
+  if (event.source !== parent) return;
+  const { source, wasm, work, house } = event.data;
+  house.onmessage = () => house.postMessage({ type: 'here' });
+  const url = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
+  const worker = new Worker(url);
+  worker.addEventListener('error', (e) => {
+    e.preventDefault();
+    house.postMessage({ type: 'error', message: String(e.message) });
+  });
+  worker.postMessage({ port: work, wasm }, [work]);
+}, { once: true });
+<\/script>`;
+
+// The thread's code and its checking module's, fetched once for every thread.
+let threadCode = null;
+function codeOfThread() {
+  const fetched = (file, as) => fetch(new URL(file, import.meta.url)).then((response) => {
+    if (!response.ok) throw new Error(`${file}: ${response.status}`);
+    return response[as]();
+  });
+  threadCode ??= Promise.all([fetched('./controller/thread.js', 'text'), fetched('./controller/check.wasm', 'arrayBuffer')])
+    .catch((e) => { threadCode = null; throw e; });
+  return threadCode;
+}
+
+// Rows sent in parts, as one: null if a part is not rows.
+function joined(parts) {
+  if (!parts.every((part) => part instanceof Float64Array)) return null;
+  const rows = new Float64Array(parts.reduce((sum, part) => sum + part.length, 0));
+  let at = 0;
+  for (const part of parts) {
+    rows.set(part, at);
+    at += part.length;
+  }
+  return rows;
+}
+
+// A thread as it starts: its line, its frame, and whether it has said it is ready (or how it
+// failed), heard from the moment it is made.
 function newThread() {
-  const worker = new Worker(new URL('./controllerworker.js', import.meta.url), { type: 'module' });
-  const started = { worker, ready: false, failed: null, heard: null };
+  const frame = document.createElement('iframe');
+  frame.sandbox = 'allow-scripts';
+  frame.hidden = true;
+  frame.title = 'controller';
+  frame.srcdoc = House;
+  const work = new MessageChannel();
+  const house = new MessageChannel();
+  const started = { port: work.port1, house: house.port1, end: () => frame.remove(), ready: false, failed: null, heard: null };
   started.settled = new Promise((resolve) => { started.settle = resolve; });
-  const hear = (event) => {
-    if (event.type === 'error') {
-      event.preventDefault();
-      started.failed = event.message;
-    } else if (event.data.type === 'ready') {
-      started.ready = true;
-    } else {
-      return;
-    }
-    worker.removeEventListener('message', hear);
-    worker.removeEventListener('error', hear);
+  const settle = () => {
     started.settle();
     started.heard?.();
   };
-  worker.addEventListener('message', hear);
-  worker.addEventListener('error', hear);
+  work.port1.addEventListener('message', function hear(event) {
+    if (event.data.type !== 'ready' && event.data.type !== 'fault') return;
+    work.port1.removeEventListener('message', hear);
+    if (event.data.type === 'ready') started.ready = true;
+    else started.failed = String(event.data.message);
+    settle();
+  });
+  house.port1.addEventListener('message', (event) => {
+    if (event.data.type !== 'error' || started.ready || started.failed !== null) return;
+    started.failed = event.data.message;
+    settle();
+  });
+  work.port1.start();
+  house.port1.start();
+  frame.addEventListener('load', () => {
+    codeOfThread().then(([source, wasm]) => {
+      frame.contentWindow?.postMessage({ source, wasm, work: work.port2, house: house.port2 }, '*',
+        [work.port2, house.port2]);
+    }, (e) => {
+      started.failed = String(e.message);
+      settle();
+    });
+  }, { once: true });
+  document.body.append(frame);
   return started;
+}
+
+// Whether the thread's frame still answers, within Limit milliseconds: a frame whose process has
+// ended answers nothing.
+function stillThere(house, limit) {
+  return new Promise((resolve) => {
+    const heard = (there) => {
+      clearTimeout(timer);
+      house.removeEventListener('message', hear);
+      resolve(there);
+    };
+    const hear = (event) => { if (event.data.type === 'here') heard(true); };
+    const timer = setTimeout(() => heard(false), limit);
+    house.addEventListener('message', hear);
+    house.postMessage({ type: 'there?' });
+  });
 }
 
 // A thread started ahead, that has run nothing yet: the next controller takes it, and its start
@@ -68,6 +148,10 @@ let spare = null;
 export function prepareThread() {
   spare ??= newThread();
   return spare.settled;
+}
+function dropSpare() {
+  spare?.end();
+  spare = null;
 }
 
 // A thread for one run of Code (the program's text) under Task, drawing from Seed.
@@ -81,7 +165,7 @@ export function startController(code, task, seed, words) {
   }
   const started = spare ?? newThread();
   spare = null;
-  const { worker } = started;
+  const { port } = started;
   // The questions not yet answered, oldest first: the thread answers in order. The watchdog
   // times the oldest.
   const waiting = [];
@@ -90,32 +174,40 @@ export function startController(code, task, seed, words) {
   const watch = () => {
     clearTimeout(timer);
     const oldest = waiting[0];
-    if (oldest) timer = setTimeout(() => end(new ControllerFault({ line: 0, message: oldest.slow, time: oldest.time })), oldest.limit);
+    if (!oldest) return;
+    timer = setTimeout(async () => {
+      const slow = await stillThere(started.house, AnswerLimit);
+      // Frames with no origin may share a process: the spare thread's went with this one's.
+      if (!slow) dropSpare();
+      end(new ControllerFault({ line: 0, message: slow ? oldest.slow : words.lost, time: oldest.time }));
+    }, oldest.limit);
   };
   const end = (fault) => {
     if (ended) return;
     ended = fault;
-    worker.terminate();
+    started.end();
     clearTimeout(timer);
     for (const question of waiting.splice(0)) question.reject(fault);
   };
   // One question, answered by a message of type Answer (or a fault), within Limit milliseconds.
   const ask = (message, answer, limit, slow) => new Promise((resolve, reject) => {
     if (ended) { reject(ended); return; }
-    waiting.push({ answer, resolve, reject, limit, slow, time: message.time ?? 0 });
+    waiting.push({ answer, resolve, reject, limit, slow, time: message.time ?? 0, parts: [] });
     if (waiting.length === 1) watch();
-    if (message.type) worker.postMessage(message);
+    if (message.type) port.postMessage(message);
   });
-  worker.addEventListener('message', (event) => {
+  port.addEventListener('message', (event) => {
     const m = event.data;
     if (m.type === 'fault') { end(new ControllerFault(m)); return; }
-    if (!waiting.length || m.type !== waiting[0].answer) return;
-    waiting.shift().resolve(m);
+    if (!waiting.length) return;
+    if (m.type === 'rows') { waiting[0].parts.push(m.rows); return; }
+    if (m.type !== waiting[0].answer) return;
+    const { parts, resolve } = waiting.shift();
+    resolve(parts.length ? { ...m, rows: joined([...parts, m.rows]) } : m);
     watch();
   });
-  worker.addEventListener('error', (event) => {
-    event.preventDefault();
-    end(new ControllerFault({ line: 0, message: words.threadFailed(event.message) }));
+  started.house.addEventListener('message', (event) => {
+    if (event.data.type === 'error') end(new ControllerFault({ line: 0, message: words.threadFailed(event.data.message) }));
   });
   const thread = {
     // The hands for a tick's row: {push, steerX, steerY, watch}.

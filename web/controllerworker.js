@@ -1,20 +1,27 @@
 // The thread a visitor's controller runs in, apart from the page: it cannot reach the page, the
-// network or storage, and the page stops it when it does not answer. Before any controller runs,
-// the thread loads the checking module (the toy without a window, check.js), keeps what it needs
-// for itself, and takes away from its global scope everything that reaches outside (fetch,
+// network or storage, and the page stops it when it does not answer. It runs in a frame of its
+// own with no origin (controllerthread.js), so that a controller that fills its memory takes down
+// that frame's process and not the page's. Before any controller runs, the thread makes the
+// checking module (the toy without a window, check.js) from the code it is handed, keeps what it
+// needs for itself, and takes away from its global scope everything that reaches outside (fetch,
 // importScripts, indexedDB, postMessage, timers, the Function constructor...): a controller that
 // tries one is stopped, told which and where. The text it runs comes checked from instrument.js.
 //
-// The page asks, one message at a time, and the thread answers each:
+// Its first message is {port, wasm}: its line to the page and the checking module's code. On
+// that line the page asks, one message at a time, and the thread answers each:
+//   (once started)                    -> {type: 'ready'} or a fault
 //   {type: 'load', code, task, seed}  -> {type: 'loaded'} or a fault
 //   {type: 'tick', row}               -> {type: 'hands', push, steerX, steerY, watch} or a fault
 //   {type: 'check', code, task, seconds, seed}
-//                                     -> {type: 'checked', rows, columns, watch, time, fault}
+//                                     -> {type: 'rows', rows}... then
+//                                        {type: 'checked', rows, columns, watch, time, fault}
 // A fault is {type: 'fault', line, message, time}; after one the thread runs nothing more.
+// It is one classic script (a module cannot start from a frame with no origin): the build bundles
+// it with what it imports into controller/thread.js.
 import { ColumnCount, handsOf, ReturnFault, ticksOf, viewOf } from './controllerform.js';
 import makeCheck from './check.js';
 
-const send = self.postMessage.bind(self);
+let send = null;
 const Compile = Function;
 const now = performance.now.bind(performance);
 
@@ -141,11 +148,11 @@ function answer({ control, task, watched }, view, live) {
   return handsOf(value, returnedAt, watched);
 }
 
-// The checking module, made before anything is taken away; its one import asks the controller
-// being checked.
+// The checking module, made before anything is taken away from the code it is handed; its one
+// import asks the controller being checked.
 let checking = null;
 let ask = () => -1;
-const check = await makeCheck({ ask: (values) => ask(values) });
+let check = null;
 
 // Only plain JavaScript is left in this scope: every other name of it and of the prototypes it
 // inherits (the network, storage, fonts, canvases, timers, messages, WebAssembly...) is taken
@@ -253,13 +260,19 @@ function onMessage(event) {
   }
 }
 
+// The rows go to the page as the run makes them, RowsSent ticks of them at a time: most of them
+// have crossed to the page's process before the run ends, while the run goes on.
+const RowsSent = 2000;
+
 // A whole run from the start, headless: every tick's row, and what the controller watched then,
-// a column of numbers for each name it watched (NaN at the ticks it did not).
-function runCheck({ code, task, seconds, seed }) {
+// a column of numbers for each name it watched (NaN at the ticks it did not). Sent on the way,
+// {type: 'rows', rows} the rows so far; the rows in the answer are those not sent yet.
+function runCheck({ code, task, seconds, seed }, sending = true) {
   const columns = ColumnCount;
   const ticks = ticksOf(seconds);
   const rows = new Float64Array(ticks * columns);
   const watch = new Map();
+  let sent = 0;
   let count = 0;
   let fault = null;
   const started = now();
@@ -267,6 +280,11 @@ function runCheck({ code, task, seconds, seed }) {
   checking = compile(code, task, seed);
   ask = (values) => {
     if (count < ticks) rows.set(values, count * columns);
+    if (sending && count < ticks && count + 1 - sent === RowsSent) {
+      const part = rows.slice(sent * columns, (count + 1) * columns);
+      send({ type: 'rows', rows: part }, [part.buffer]);
+      sent = count + 1;
+    }
     const view = viewOf(values);
     const tick = count;
     count += 1;
@@ -292,10 +310,32 @@ function runCheck({ code, task, seconds, seed }) {
   checkDeadline = Infinity;
   const kept = Math.min(count, ticks);
   const watched = [...watch].map(([name, values]) => [name, values.slice(0, kept)]);
-  return { type: 'checked', rows: rows.slice(0, kept * columns), columns, watch: watched,
+  return { type: 'checked', rows: rows.slice(sent * columns, kept * columns), columns, watch: watched,
     time, milliseconds: now() - started, fault };
 }
 
-self.addEventListener('message', onMessage);
-lockDown();
-send({ type: 'ready' });
+// A controller of the thread's own, run before any visitor's for WarmUpSeconds of the toy's time:
+// the checking module and the thread's own code are made fast by running (the browser compiles
+// them again for the hot parts), and the visitor's first check should not wait for that.
+const WarmUp = `function control(hop) {__guard(1);
+  return __returned(2, { push: hop.contact && hop.velocity.z > 0, steer: { x: hop.hip.x < 0 ? 1 : -1, y: 1 },
+    watch: { z: hop.hip.z } });
+}`;
+const WarmUpSeconds = 20;
+
+// Started by its first message, before anything is taken away.
+async function start({ port, wasm }) {
+  send = port.postMessage.bind(port);
+  try {
+    check = await makeCheck({ ask: (values) => ask(values), wasmBinary: wasm, locateFile: (file) => file });
+    runCheck({ code: WarmUp, task: {}, seconds: WarmUpSeconds, seed: 1 }, false);
+  } catch (e) {
+    send(faultOf(e, 0));
+    return;
+  }
+  port.addEventListener('message', onMessage);
+  port.start();
+  lockDown();
+  send({ type: 'ready' });
+}
+self.addEventListener('message', (event) => start(event.data), { once: true });

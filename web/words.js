@@ -254,6 +254,7 @@ export const Words = {
     thread: {
       threadFailed: (message) => `its thread failed: ${message}`,
       noAnswer: (seconds) => `no answer came for ${seconds} s`,
+      lost: 'its thread ended with its frame: most likely it kept more memory than the page can give',
       noStart: 'its thread did not start',
       malformed: 'its check came back in a form no check gives',
       stopped: 'stopped',
