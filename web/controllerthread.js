@@ -16,6 +16,11 @@ import { CodeFault, instrument } from './instrument.js';
 const AnswerLimit = 2000;
 const CheckLimit = 15000;
 
+// How many ticks go to the thread together at most, and how long the first of them waits for the
+// others, in milliseconds.
+const TicksTogether = 4;
+const TickWait = 3;
+
 // The most of a fault's words the page shows.
 const MostSaid = 300;
 
@@ -189,18 +194,43 @@ export function startController(code, task, seed, words) {
     clearTimeout(timer);
     for (const question of waiting.splice(0)) question.reject(fault);
   };
+  // The ticks go over a few together, and come back together: the thread's process is woken once
+  // for them, not for each. The toy tells a tick about every millisecond and needs its answer ten
+  // later, so a tick waits for at most TicksTogether - 1 others, or TickWait milliseconds.
+  let ticks = [];
+  let tickTimer = 0;
+  const sendTicks = () => {
+    clearTimeout(tickTimer);
+    tickTimer = 0;
+    if (!ended && ticks.length) port.postMessage({ type: 'ticks', ticks });
+    ticks = [];
+  };
   // One question, answered by a message of type Answer (or a fault), within Limit milliseconds.
   const ask = (message, answer, limit, slow) => new Promise((resolve, reject) => {
     if (ended) { reject(ended); return; }
     waiting.push({ answer, resolve, reject, limit, slow, time: message.time ?? 0, parts: [] });
     if (waiting.length === 1) watch();
-    if (message.type) port.postMessage(message);
+    if (message.type === 'tick') {
+      ticks.push({ row: message.row });
+      if (ticks.length >= TicksTogether) sendTicks();
+      else tickTimer ||= setTimeout(sendTicks, TickWait);
+    } else if (message.type) {
+      port.postMessage(message);
+    }
   });
   port.addEventListener('message', (event) => {
     const m = event.data;
     if (m.type === 'fault') { end(new ControllerFault(m)); return; }
     if (!waiting.length) return;
     if (m.type === 'rows') { waiting[0].parts.push(m.rows); return; }
+    if (m.type === 'hands') {
+      for (const hands of Array.isArray(m.list) ? m.list : []) {
+        if (waiting[0]?.answer !== 'hands') break;
+        waiting.shift().resolve(typeof hands === 'object' && hands !== null ? hands : {});
+      }
+      watch();
+      return;
+    }
     if (m.type !== waiting[0].answer) return;
     const { parts, resolve } = waiting.shift();
     resolve(parts.length ? { ...m, rows: joined([...parts, m.rows]) } : m);

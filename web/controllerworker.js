@@ -11,7 +11,8 @@
 // that line the page asks, one message at a time, and the thread answers each:
 //   (once started)                    -> {type: 'ready'} or a fault
 //   {type: 'load', code, task, seed}  -> {type: 'loaded'} or a fault
-//   {type: 'tick', row}               -> {type: 'hands', push, steerX, steerY, watch} or a fault
+//   {type: 'ticks', ticks: [{row}...]} -> {type: 'hands', list: [{push, steerX, steerY, watch}...]},
+//                                        then a fault if one stopped it
 //   {type: 'check', code, task, seconds, seed}
 //                                     -> {type: 'rows', rows}... then
 //                                        {type: 'checked', rows, columns, watch, time, fault}
@@ -242,14 +243,20 @@ function onMessage(event) {
     if (m.type === 'load') {
       live = compile(m.code, m.task, m.seed);
       send({ type: 'loaded' });
-    } else if (m.type === 'tick') {
-      const view = viewOf(m.row);
-      try {
-        send({ type: 'hands', ...answer(live, view, true) });
-      } catch (e) {
-        stopped = true;
-        send(faultOf(e, view.time));
+    } else if (m.type === 'ticks') {
+      const list = [];
+      for (const { row } of m.ticks) {
+        const view = viewOf(row);
+        try {
+          list.push(answer(live, view, true));
+        } catch (e) {
+          stopped = true;
+          send({ type: 'hands', list });
+          send(faultOf(e, view.time));
+          return;
+        }
       }
+      send({ type: 'hands', list });
     } else if (m.type === 'check') {
       const checked = runCheck(m);
       send(checked, [checked.rows.buffer, ...checked.watch.map(([, values]) => values.buffer)]);
