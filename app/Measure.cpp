@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Notices.h"
 #include "platform/RecordFile.h"
+#include "state/State.h"
 #include "ui/Settings.h"
 
 namespace {
@@ -97,6 +98,14 @@ void MeasureStep(const StepTraceStruct &Trace, double h)
 void MeasureSettings()
 {
     BookSettings(Measuring().Account, Hopper, FootContact, GravityPercent);
+}
+
+void RestartMeasuredHopper()
+{
+    const double Before = TotalEnergy(EnergyOf(Hopper, FootContact, GravityPercent));
+    RestartHopper();
+    const double After = TotalEnergy(EnergyOf(Hopper, FootContact, GravityPercent));
+    Measuring().Account.Settings += After - Before;
 }
 
 void TellMeasuredSteps()

@@ -23,6 +23,10 @@ void MeasureStep(const StepTraceStruct &Trace, double h);
 // key.
 void MeasureSettings();
 
+// Puts the hopper back at its start (the page's Run and Reset) and books the energy that gained or
+// lost where the keys' changes go, so that the account still adds up to the energy.
+void RestartMeasuredHopper();
+
 // Tells the samples of the steps since the last telling (platform/Notices.h): called with each
 // frame the steps ask for.
 void TellMeasuredSteps();

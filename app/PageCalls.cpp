@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Control.h"
+#include "app/Measure.h"
 #include "app/Replay.h"
 #include "app/Setup.h"
 #include "platform/Clock.h"
@@ -58,7 +59,7 @@ void WebRedraw()
 void WebControllerStart()
 {
     BackToPresent();
-    RestartHopper();
+    RestartMeasuredHopper();
     AttachTellingController();
     glutPostRedisplay();
 }
@@ -73,7 +74,7 @@ void WebControllerStop(int Restart)
     DetachController();
     if (Restart) {
         BackToPresent();
-        RestartHopper();
+        RestartMeasuredHopper();
     }
     glutPostRedisplay();
 }

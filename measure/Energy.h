@@ -54,7 +54,8 @@ struct AccountStruct {
     // Taken by what stops the hip: the ceiling and the lowest height, the floor square's edge with
     // the push on, and the foot that holds the hopper still while it stands.
     double Limits;
-    // Changed by the keys between steps (a new mass, stiffness, gravity...).
+    // Changed from outside between steps: by the keys and the page's settings (a new mass,
+    // stiffness, gravity...), and by the page putting the hopper back at its start.
     double Settings;
     // The law the account reckons with now.
     EnergyLawStruct Law;

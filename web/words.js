@@ -156,7 +156,7 @@ export const Words = {
       'horizontal-damper': 'the horizontal damping took',
       switches: 'touchdowns and lift-offs changed',
       limits: 'the limits took',
-      keys: 'keys changed',
+      keys: 'keys, settings and resets changed',
     },
     parts: { kinetic_j: 'kinetic', gravitational_j: 'gravitational', elastic_j: 'elastic' },
     // The ledger's times beside the start's and the end's totals.

@@ -199,6 +199,22 @@ TEST_F(ReplayTest, GoingOnFromAFrameTakesItsTimeAndAccount)
     EXPECT_LT(std::fabs(Residue()), 1e-3);
 }
 
+// The page's Run and Reset put the hopper back at its start: the energy that changes is booked
+// where the keys' changes go, and the account still balances as the toy runs on.
+TEST_F(ReplayTest, TheHopperPutBackAtItsStartIsBooked)
+{
+    Run(1500);
+    const double Before = TotalEnergy(EnergyOf(Hopper, FootContact, GravityPercent));
+    const double Changed = MeasuredAccount().Settings;
+    RestartMeasuredHopper();
+    const double After = TotalEnergy(EnergyOf(Hopper, FootContact, GravityPercent));
+    EXPECT_GT(std::fabs(After - Before), 0.05)
+        << "the restart must change the energy for this test to tell";
+    EXPECT_DOUBLE_EQ(MeasuredAccount().Settings - Changed, After - Before);
+    Run(1000);
+    EXPECT_LT(std::fabs(Residue()), 1e-3);
+}
+
 // A redraw while the toy's time stands (an expose, a key while paused, a picture saved) draws the
 // same moment again: the trail stays, and no frame is kept for it.
 TEST_F(ReplayTest, ARedrawWithTheTimeStandingChangesNeitherTheTrailNorTheFramesKept)
