@@ -102,6 +102,7 @@ void MeasureSettings()
 
 void RestartMeasuredHopper()
 {
+    MeasureSettings();
     const double Before = TotalEnergy(EnergyOf(Hopper, FootContact, GravityPercent));
     RestartHopper();
     const double After = TotalEnergy(EnergyOf(Hopper, FootContact, GravityPercent));

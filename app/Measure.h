@@ -23,8 +23,8 @@ void MeasureStep(const StepTraceStruct &Trace, double h);
 // key.
 void MeasureSettings();
 
-// Puts the hopper back at its start (the page's Run and Reset) and books the energy that gained or
-// lost where the keys' changes go, so that the account still adds up to the energy.
+// Puts the hopper back at its start (the page's Run and Reset) and books the energy it gained or
+// lost by that where the keys' changes go, so that the account still adds up to the energy.
 void RestartMeasuredHopper();
 
 // Tells the samples of the steps since the last telling (platform/Notices.h): called with each

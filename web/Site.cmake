@@ -111,7 +111,7 @@ cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL tromplet_site_worker_las
 # script: the page hands its code to a frame with no origin, which cannot load a module or any
 # file of the site. What it imports are the controller's form (web/controllerform.js, which reads
 # the sample's columns from controls.js) and the checking module, a controller's run without a window or a clock (app/Check.cpp), whose
-# WebAssembly is handed over beside it.
+# WebAssembly is handed over beside it. Strict, as the module it was: a bundle is not by itself.
 set(TROMPLET_THREAD ${CMAKE_BINARY_DIR}/thread)
 add_executable(tromplet_check ${CMAKE_SOURCE_DIR}/app/Check.cpp)
 target_link_libraries(tromplet_check PRIVATE tromplet_control)
@@ -132,12 +132,14 @@ endforeach()
 add_custom_command(OUTPUT ${TROMPLET_SITE}/controller/thread.js ${TROMPLET_SITE}/controller/check.wasm
   COMMAND ${CMAKE_COMMAND} -E copy ${TROMPLET_SITE}/controls.js ${TROMPLET_THREAD}/controls.js
   COMMAND ${TROMPLET_ESBUILD} ${TROMPLET_THREAD}/controllerworker.js --bundle --format=iife
-          --define:import.meta.url=undefined --minify-whitespace --minify-syntax --log-level=warning
+          "--banner:js=\"use strict\";" --define:import.meta.url=undefined --minify-whitespace
+          --minify-syntax --log-level=warning
           --outfile=${TROMPLET_SITE}/controller/thread.js
   COMMAND ${CMAKE_COMMAND} -E copy ${TROMPLET_THREAD}/check.wasm ${TROMPLET_SITE}/controller/check.wasm
   DEPENDS tromplet_check ${TROMPLET_THREAD}/controllerworker.js ${TROMPLET_THREAD}/controllerform.js
           ${TROMPLET_SITE}/controls.js
-  COMMENT "Bundling the controller's thread")
+  COMMENT "Bundling the controller's thread"
+  VERBATIM)
 add_custom_target(controller_thread ALL
   DEPENDS ${TROMPLET_SITE}/controller/thread.js ${TROMPLET_SITE}/controller/check.wasm)
 

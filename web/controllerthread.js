@@ -49,18 +49,22 @@ function wellFormed(m, seconds) {
 
 // The frame's whole document.
 const House = `<!doctype html><meta charset="utf-8"><script>
-addEventListener('message', (event) => {
+addEventListener('message', function handed(event) {
   if (event.source !== parent) return;
+  removeEventListener('message', handed);
   const { source, wasm, work, house } = event.data;
   house.onmessage = () => house.postMessage({ type: 'here' });
-  const url = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
-  const worker = new Worker(url);
-  worker.addEventListener('error', (e) => {
-    e.preventDefault();
-    house.postMessage({ type: 'error', message: String(e.message) });
-  });
-  worker.postMessage({ port: work, wasm }, [work]);
-}, { once: true });
+  try {
+    const worker = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
+    worker.addEventListener('error', (e) => {
+      e.preventDefault();
+      house.postMessage({ type: 'error', message: String(e.message) });
+    });
+    worker.postMessage({ port: work, wasm }, [work]);
+  } catch (e) {
+    house.postMessage({ type: 'error', message: String(e) });
+  }
+});
 <\/script>`;
 
 // The thread's code and its checking module's, fetched once for every thread.
@@ -112,7 +116,7 @@ function newThread() {
   });
   house.port1.addEventListener('message', (event) => {
     if (event.data.type !== 'error' || started.ready || started.failed !== null) return;
-    started.failed = event.data.message;
+    started.failed = String(event.data.message);
     settle();
   });
   work.port1.start();
@@ -176,12 +180,19 @@ export function startController(code, task, seed, words) {
   const waiting = [];
   let timer = 0;
   let ended = null;
+  // The ticks go over a few together, and come back together: the thread's process is woken once
+  // for them, not for each. The toy tells a tick about every millisecond and needs its answer ten
+  // later, so a tick waits for at most TicksTogether - 1 others, or TickWait milliseconds.
+  let ticks = [];
+  let tickTimer = 0;
   const watch = () => {
     clearTimeout(timer);
     const oldest = waiting[0];
     if (!oldest) return;
     timer = setTimeout(async () => {
       const slow = await stillThere(started.house, AnswerLimit);
+      // Stopped, or answered, while the frame was asked.
+      if (ended || waiting[0] !== oldest) return;
       // Frames with no origin may share a process: the spare thread's went with this one's.
       if (!slow) dropSpare();
       end(new ControllerFault({ line: 0, message: slow ? oldest.slow : words.lost, time: oldest.time }));
@@ -190,15 +201,13 @@ export function startController(code, task, seed, words) {
   const end = (fault) => {
     if (ended) return;
     ended = fault;
+    clearTimeout(tickTimer);
     started.end();
+    port.close();
+    started.house.close();
     clearTimeout(timer);
     for (const question of waiting.splice(0)) question.reject(fault);
   };
-  // The ticks go over a few together, and come back together: the thread's process is woken once
-  // for them, not for each. The toy tells a tick about every millisecond and needs its answer ten
-  // later, so a tick waits for at most TicksTogether - 1 others, or TickWait milliseconds.
-  let ticks = [];
-  let tickTimer = 0;
   const sendTicks = () => {
     clearTimeout(tickTimer);
     tickTimer = 0;
@@ -215,6 +224,7 @@ export function startController(code, task, seed, words) {
       if (ticks.length >= TicksTogether) sendTicks();
       else tickTimer ||= setTimeout(sendTicks, TickWait);
     } else if (message.type) {
+      sendTicks();
       port.postMessage(message);
     }
   });
@@ -222,7 +232,10 @@ export function startController(code, task, seed, words) {
     const m = event.data;
     if (m.type === 'fault') { end(new ControllerFault(m)); return; }
     if (!waiting.length) return;
-    if (m.type === 'rows') { waiting[0].parts.push(m.rows); return; }
+    if (m.type === 'rows') {
+      if (waiting[0].answer === 'checked') waiting[0].parts.push(m.rows);
+      return;
+    }
     if (m.type === 'hands') {
       for (const hands of Array.isArray(m.list) ? m.list : []) {
         if (waiting[0]?.answer !== 'hands') break;
@@ -240,7 +253,7 @@ export function startController(code, task, seed, words) {
     if (event.data.type === 'error') end(new ControllerFault({ line: 0, message: words.threadFailed(event.data.message) }));
   });
   const thread = {
-    // The hands for a tick's row: {push, steerX, steerY, watch}.
+    // The hands for a tick's row, {push, steerX, steerY, watch}: an entry of the thread's list.
     tick: (row, time) => ask({ type: 'tick', row, time }, 'hands', AnswerLimit, words.noAnswer(AnswerLimit / 1000)),
     // A whole run of Seconds from the start, headless: {rows, columns, watch, time, milliseconds, fault}.
     check: (seconds) => ask({ type: 'check', code: ready.code, task, seconds, seed }, 'checked', CheckLimit,

@@ -17,8 +17,9 @@
 //                                     -> {type: 'rows', rows}... then
 //                                        {type: 'checked', rows, columns, watch, time, fault}
 // A fault is {type: 'fault', line, message, time}; after one the thread runs nothing more.
-// It is one classic script (a module cannot start from a frame with no origin): the build bundles
-// it with what it imports into controller/thread.js.
+// It is one classic script, made from the code the page hands over (a frame with no origin can
+// fetch none of the site's files): the build bundles it with what it imports into
+// controller/thread.js.
 import { ColumnCount, handsOf, ReturnFault, ticksOf, viewOf } from './controllerform.js';
 import makeCheck from './check.js';
 
@@ -336,13 +337,13 @@ async function start({ port, wasm }) {
   try {
     check = await makeCheck({ ask: (values) => ask(values), wasmBinary: wasm, locateFile: (file) => file });
     runCheck({ code: WarmUp, task: {}, seconds: WarmUpSeconds, seed: 1 }, false);
+    port.addEventListener('message', onMessage);
+    port.start();
+    lockDown();
   } catch (e) {
     send(faultOf(e, 0));
     return;
   }
-  port.addEventListener('message', onMessage);
-  port.start();
-  lockDown();
   send({ type: 'ready' });
 }
 self.addEventListener('message', (event) => start(event.data), { once: true });

@@ -45,7 +45,8 @@ try {
         const result = judge(task, checked.rows, checked.fault);
         return { file, passed: result.passed, score: result.score, why: result.why };
       } catch (fault) {
-        return { file, passed: false, score: null, why: Words.tasks.faulted(fault) };
+        return { file, passed: false, score: null, why: Words.tasks.faulted(fault),
+          lost: fault.message === Words.controller.thread.lost };
       } finally {
         thread?.stop();
       }
@@ -60,6 +61,12 @@ try {
       }
     };
     await Promise.all(Array.from({ length: Math.min(count, list.length) }, worker));
+    // The threads' frames may share a process: one controller that fills its memory ends the
+    // checks beside it too. Each that ended so is checked again, alone.
+    for (const [at, result] of results.entries()) {
+      if (result.lost) results[at] = await gradeOne(list[at]);
+      delete results[at].lost;
+    }
     return results;
   }, { taskName, controllers, jobs });
 } finally {

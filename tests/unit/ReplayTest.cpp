@@ -204,13 +204,15 @@ TEST_F(ReplayTest, GoingOnFromAFrameTakesItsTimeAndAccount)
 TEST_F(ReplayTest, TheHopperPutBackAtItsStartIsBooked)
 {
     Run(1500);
+    // As the page does it: from a frame looked back at, back to the present first.
+    ShowFrameBack(30);
+    BackToPresent();
     const double Before = TotalEnergy(EnergyOf(Hopper, FootContact, GravityPercent));
-    const double Changed = MeasuredAccount().Settings;
+    const double Residual = Residue();
     RestartMeasuredHopper();
-    const double After = TotalEnergy(EnergyOf(Hopper, FootContact, GravityPercent));
-    EXPECT_GT(std::fabs(After - Before), 0.05)
+    EXPECT_GT(std::fabs(TotalEnergy(EnergyOf(Hopper, FootContact, GravityPercent)) - Before), 0.05)
         << "the restart must change the energy for this test to tell";
-    EXPECT_DOUBLE_EQ(MeasuredAccount().Settings - Changed, After - Before);
+    EXPECT_NEAR(Residue(), Residual, 1e-12);
     Run(1000);
     EXPECT_LT(std::fabs(Residue()), 1e-3);
 }

@@ -95,9 +95,11 @@ const Tries = [
   ['the clock', 'Date.now();', /line 3: ReferenceError: Date is not for a controller/],
   ['a seventh name to watch', 'return { push: false, watch: { [`n${Math.floor(hop.time * 1000)}`]: 1 } };',
     /line 3: control returned a name to watch more, "n\d+"; a run watches at most 6/],
-  // Its thread's process ends, not the page's: the page finds its frame gone.
+  // Its thread's process ends, not the page's: the page finds its frame gone. Near the memory's
+  // end a collection of the garbage can make one call slower than a call may be, which stops the
+  // thread first; either way the toy runs on.
   ['all the memory it can keep', '(control.kept ??= []).push(...Array.from({ length: 5 }, () => new Array(2e6).fill(1)));',
-    /: its thread ended with its frame: most likely it kept more memory than the page can give\. The toy/],
+    /: (its thread ended with its frame: most likely it kept more memory than the page can give|took longer than 250 ms)\. The toy/],
   ['a fault too long to show', 'throw new Error("x".repeat(2 ** 25));', /line 3: Error: x{290,}…\. The toy is yours again\.$/],
 ];
 
