@@ -64,8 +64,8 @@ export function replayShow(back) { program?.calls.replayShow(back); }
 export function replayContinue() { program?.calls.replayContinue(); }
 
 // A controller in the page: drives from the hopper's start; answers the oldest tick told and not
-// yet answered (controllerTick) with the push on or off and the steer along x and y, +1 or -1; and gives the
-// hands back, the hopper put back at its start when Restart.
+// yet answered (controllerTick) with the push on or off and the steer along x and y, +1 or -1;
+// and gives the hands back, the hopper put back at its start when Restart.
 export function controllerStart() { program?.calls.controllerStart(); }
 export function controllerHands(push, steerX, steerY) { program?.calls.controllerHands(push, steerX, steerY); }
 export function controllerStop(restart) { program?.calls.controllerStop(restart ? 1 : 0); }

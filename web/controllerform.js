@@ -35,6 +35,13 @@ export function viewOf(row) {
 export const MostWatched = 6;
 export const WatchName = /^[A-Za-z_][A-Za-z0-9_]{0,31}$/;
 
+// A fault's words as the page shows them: at most a line or two. The thread cuts them so, and the
+// page again, since it takes nothing from the thread as it comes.
+const MostSaid = 300;
+export function shortened(text) {
+  return text.length > MostSaid ? `${text.slice(0, MostSaid)}…` : text;
+}
+
 // A value the controller returned that it may not: Line is that of the return that gave it.
 export class ReturnFault extends Error {
   constructor(line, message) {

@@ -8,7 +8,7 @@
 // that process and leaves the toy running. The frame (House below) is handed the thread's code
 // (controller/thread.js, bundled by the build) and two lines to the page: one for the thread, one
 // on which the frame says how the thread failed to start and answers whether it is still there.
-import { ColumnCount, TickSeconds, ticksOf } from './controllerform.js';
+import { ColumnCount, shortened, TickSeconds, ticksOf } from './controllerform.js';
 import { CodeFault, instrument } from './instrument.js';
 
 // How long the page waits for one answer, and for a whole check, before it stops the thread: the
@@ -21,15 +21,11 @@ const CheckLimit = 15000;
 const TicksTogether = 4;
 const TickWait = 3;
 
-// The most of a fault's words the page shows.
-const MostSaid = 300;
-
 // What went wrong, as the page takes it from the thread: a line that is a whole number, a time that
 // is a number, and a few words.
 export class ControllerFault extends Error {
   constructor({ line, message, time }) {
-    const said = String(message);
-    super(said.length > MostSaid ? `${said.slice(0, MostSaid)}…` : said);
+    super(shortened(String(message)));
     this.line = Number.isInteger(line) && line > 0 ? line : 0;
     this.time = Number.isFinite(time) ? time : 0;
   }

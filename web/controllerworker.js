@@ -20,7 +20,7 @@
 // It is one classic script, made from the code the page hands over (a frame with no origin can
 // fetch none of the site's files): the build bundles it with what it imports into
 // controller/thread.js.
-import { ColumnCount, handsOf, ReturnFault, ticksOf, viewOf } from './controllerform.js';
+import { ColumnCount, handsOf, ReturnFault, shortened, ticksOf, viewOf } from './controllerform.js';
 import makeCheck from './check.js';
 
 let send = null;
@@ -97,12 +97,6 @@ function lineOf(error) {
   } catch {
     return 0;
   }
-}
-
-// A fault's words, at most a line or two of them.
-const MostSaid = 300;
-function shortened(text) {
-  return text.length > MostSaid ? `${text.slice(0, MostSaid)}…` : text;
 }
 
 // What went wrong in a call, as the page tells it.
