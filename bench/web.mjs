@@ -598,13 +598,13 @@ async function runController(page, task) {
 
 // Each task's example checked headless, each in a thread of its own as the page's Check does, in
 // turns, round after round: the time the run took in its thread, and from the call to the score
-// (the thread started, the module loaded, the run, and the task's judgement), each against the
-// task's own toy time.
+// (the code readied, the thread taken, the run, its rows across and the task's judgement), each
+// against the task's own toy time.
 async function checks() {
   const browser = await launch();
   const { page } = await openPage(browser, url + 'manifest.webmanifest');
   const results = await page.evaluate(async (count) => {
-    const { prepareThread, startController } = await import('./controllerthread.js');
+    const { checkController, prepareThread } = await import('./controllerthread.js');
     const { Tasks, judge } = await import('./tasks.js');
     const words = (await import('./words.js')).Words.controller.thread;
     const codes = {};
@@ -615,21 +615,18 @@ async function checks() {
       for (const task of Tasks) {
         // Cold, a thread started for the check; then as the page does it, with a thread started
         // ahead.
+        const check = () => checkController(codes[task.name], task.goal, task.seed, task.seconds, words);
         const coldStart = performance.now();
-        const coldThread = await startController(codes[task.name], task.goal, task.seed, words);
-        const coldChecked = await coldThread.check(task.seconds);
+        const coldChecked = await check();
         judge(task, coldChecked.rows, coldChecked.fault);
         out[task.name].cold.push(performance.now() - coldStart);
-        coldThread.stop();
         await prepareThread();
         const start = performance.now();
-        const thread = await startController(codes[task.name], task.goal, task.seed, words);
-        const checked = await thread.check(task.seconds);
+        const checked = await check();
         const result = judge(task, checked.rows, checked.fault);
         out[task.name].whole.push(performance.now() - start);
         out[task.name].thread.push(checked.milliseconds);
         out[task.name].passed.push(result.passed);
-        thread.stop();
       }
     }
     return out;

@@ -4,7 +4,7 @@
 // its task. A link's controller is shown, and runs only once the visitor says so.
 import { Controls } from './controls.js';
 import { packText, unpackText } from './packing.js';
-import { prepareThread, startController } from './controllerthread.js';
+import { checkController, prepareThread } from './controllerthread.js';
 import { ColumnCount } from './controllerform.js';
 import { LiveControl } from './livecontrol.js';
 import { WindowSeconds } from './plotwindow.js';
@@ -188,11 +188,8 @@ export class ControllerPanel {
     e.showChecked.disabled = true;
     e.goToFault.hidden = true;
     e.checked.textContent = W.checking;
-    let thread;
     try {
-      thread = await startController(this.editor.text(), task.goal, task.seed, W.thread);
-      prepareThread();
-      const checked = await thread.check(task.seconds);
+      const checked = await checkController(this.editor.text(), task.goal, task.seed, task.seconds, W.thread);
       const result = judge(task, checked.rows, checked.fault);
       this.lastCheck = { ...checked, result, task };
       e.checked.textContent = W.checked(result, this.verdict(result), checked.milliseconds, task.seconds);
@@ -202,7 +199,8 @@ export class ControllerPanel {
       e.checked.textContent = W.checkFault(fault);
       this.showLine(fault);
     } finally {
-      thread?.stop();
+      // The next thread starts once this check is done, not beside it.
+      prepareThread();
       e.check.disabled = false;
     }
   }

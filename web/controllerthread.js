@@ -75,16 +75,26 @@ function codeOfThread() {
   return threadCode;
 }
 
-// Rows sent in parts, as one: null if a part is not rows.
-function joined(parts) {
-  if (!parts.every((part) => part instanceof Float64Array)) return null;
-  const rows = new Float64Array(parts.reduce((sum, part) => sum + part.length, 0));
+// A check's rows as they come, part after part, put at once in room for all of the run's Ticks:
+// nothing is left to join when the last part comes. Rows is null once a part is not rows or does
+// not fit.
+function rowsOfCheck(ticks) {
+  let room = new Float64Array(ticks * ColumnCount);
   let at = 0;
-  for (const part of parts) {
-    rows.set(part, at);
-    at += part.length;
-  }
-  return rows;
+  return {
+    add(part) {
+      if (!room) return;
+      if (!(part instanceof Float64Array) || at + part.length > room.length) {
+        room = null;
+        return;
+      }
+      room.set(part, at);
+      at += part.length;
+    },
+    get rows() {
+      return room && (at === room.length ? room : room.slice(0, at));
+    },
+  };
 }
 
 // A thread as it starts: its line, its frame, and whether it has said it is ready (or how it
@@ -159,8 +169,9 @@ function dropSpare() {
   spare = null;
 }
 
-// A thread for one run of Code (the program's text) under Task, drawing from Seed.
-export function startController(code, task, seed, words) {
+// A thread for one run of Code (the program's text) under Task, drawing from Seed, once it has
+// started: asked nothing yet.
+function threadFor(code, task, seed, words) {
   let ready;
   try {
     ready = instrument(code);
@@ -213,7 +224,8 @@ export function startController(code, task, seed, words) {
   // One question, answered by a message of type Answer (or a fault), within Limit milliseconds.
   const ask = (message, answer, limit, slow) => new Promise((resolve, reject) => {
     if (ended) { reject(ended); return; }
-    waiting.push({ answer, resolve, reject, limit, slow, time: message.time ?? 0, parts: [] });
+    waiting.push({ answer, resolve, reject, limit, slow, time: message.time ?? 0,
+      rows: answer === 'checked' ? rowsOfCheck(ticksOf(message.seconds)) : null });
     if (waiting.length === 1) watch();
     if (message.type === 'tick') {
       ticks.push({ row: message.row });
@@ -229,7 +241,7 @@ export function startController(code, task, seed, words) {
     if (m.type === 'fault') { end(new ControllerFault(m)); return; }
     if (!waiting.length) return;
     if (m.type === 'rows') {
-      if (waiting[0].answer === 'checked') waiting[0].parts.push(m.rows);
+      waiting[0].rows?.add(m.rows);
       return;
     }
     if (m.type === 'hands') {
@@ -241,8 +253,9 @@ export function startController(code, task, seed, words) {
       return;
     }
     if (m.type !== waiting[0].answer) return;
-    const { parts, resolve } = waiting.shift();
-    resolve(parts.length ? { ...m, rows: joined([...parts, m.rows]) } : m);
+    const { rows, resolve } = waiting.shift();
+    rows?.add(m.rows);
+    resolve(rows ? { ...m, rows: rows.rows } : m);
     watch();
   });
   started.house.addEventListener('message', (event) => {
@@ -252,6 +265,8 @@ export function startController(code, task, seed, words) {
     // The hands for a tick's row, {push, steerX, steerY, watch}: an entry of the thread's list.
     tick: (row, time) => ask({ type: 'tick', row, time }, 'hands', AnswerLimit, words.noAnswer(AnswerLimit / 1000)),
     // A whole run of Seconds from the start, headless: {rows, columns, watch, time, milliseconds, fault}.
+    // The program run once, ready for ticks.
+    load: () => ask({ type: 'load', code: ready.code, task, seed }, 'loaded', AnswerLimit, words.noAnswer(AnswerLimit / 1000)),
     check: (seconds) => ask({ type: 'check', code: ready.code, task, seconds, seed }, 'checked', CheckLimit,
       words.noAnswer(CheckLimit / 1000)).then((m) => {
       if (!wellFormed(m, seconds)) throw new ControllerFault({ line: 0, message: words.malformed });
@@ -273,7 +288,21 @@ export function startController(code, task, seed, words) {
     };
     if (started.ready || started.failed !== null) started.heard();
   });
-  return isReady
-    .then(() => ask({ type: 'load', code: ready.code, task, seed }, 'loaded', AnswerLimit, words.noAnswer(AnswerLimit / 1000)))
-    .then(() => thread);
+  return isReady.then(() => thread);
+}
+
+// A thread that runs Code live, a tick at a time: once its program has run.
+export function startController(code, task, seed, words) {
+  return threadFor(code, task, seed, words).then((thread) => thread.load().then(() => thread));
+}
+
+// Code checked headless, Seconds from the start, in a thread of its own that ends with the check:
+// the thread's answer to check, with its fault (or null) as a ControllerFault.
+export async function checkController(code, task, seed, seconds, words) {
+  const thread = await threadFor(code, task, seed, words);
+  try {
+    return await thread.check(seconds);
+  } finally {
+    thread.stop();
+  }
 }

@@ -13,7 +13,7 @@
 //   {type: 'load', code, task, seed}  -> {type: 'loaded'} or a fault
 //   {type: 'ticks', ticks: [{row}...]} -> {type: 'hands', list: [{push, steerX, steerY, watch}...]},
 //                                        then a fault if one stopped it
-//   {type: 'check', code, task, seconds, seed}
+//   {type: 'check', code, task, seconds, seed}   (no load needed)
 //                                     -> {type: 'rows', rows}... then
 //                                        {type: 'checked', rows, columns, watch, time, fault}
 // A fault is {type: 'fault', line, message, time}; after one the thread runs nothing more.
@@ -262,9 +262,10 @@ function onMessage(event) {
   }
 }
 
-// The rows go to the page as the run makes them, RowsSent ticks of them at a time: most of them
-// have crossed to the page's process before the run ends, while the run goes on.
-const RowsSent = 2000;
+// The rows go to the page as the run makes them, RowsSent ticks of them at a time, so that most
+// of them have crossed to the page's process before the run ends. Small parts cross cheaper: at
+// 2,000 ticks (352 kB) each took the thread about half a millisecond to send.
+const RowsSent = 150;
 
 // A whole run from the start, headless: every tick's row, and what the controller watched then,
 // a column of numbers for each name it watched (NaN at the ticks it did not). Sent on the way,

@@ -32,23 +32,19 @@ try {
   const page = await browser.newPage();
   await page.goto(`http://127.0.0.1:${server.address().port}/grade.html`);
   rows = await page.evaluate(async ({ taskName: name, controllers: list, jobs: count }) => {
-    const { startController } = await import('./controllerthread.js');
+    const { checkController } = await import('./controllerthread.js');
     const { judge, taskNamed, Tasks } = await import('./tasks.js');
     const { Words } = await import('./words.js');
     const task = taskNamed(name);
     if (!task) return { unknown: Tasks.map((t) => t.name) };
     const gradeOne = async ({ name: file, code }) => {
-      let thread = null;
       try {
-        thread = await startController(code, task.goal, task.seed, Words.controller.thread);
-        const checked = await thread.check(task.seconds);
+        const checked = await checkController(code, task.goal, task.seed, task.seconds, Words.controller.thread);
         const result = judge(task, checked.rows, checked.fault);
         return { file, passed: result.passed, score: result.score, why: result.why };
       } catch (fault) {
         return { file, passed: false, score: null, why: Words.tasks.faulted(fault),
           lost: fault.message === Words.controller.thread.lost };
-      } finally {
-        thread?.stop();
       }
     };
     // Count checks at a time, each in a thread of its own.

@@ -1,4 +1,4 @@
-// The command-line grader over a folder of the examples and three faulty controllers: a row for
+// The command-line grader over a folder of the examples and four faulty controllers: a row for
 // each, its score and why as the page's own Check says them.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -21,12 +21,14 @@ function readTable(text) {
   }));
 }
 
-test('a folder of the examples and three faulty controllers, graded as the page checks them', async () => {
+test('a folder of the examples and four faulty controllers, graded as the page checks them', async () => {
   const folder = join(workFolder(), 'class');
   mkdirSync(folder);
   for (const name of ['autopilot.js', 'apex.js', 'travel.js']) copyFileSync(join(Examples, name), join(folder, name));
   writeFileSync(join(folder, 'endless.js'), 'function control(hop) {\n  for (;;) {}\n}\n');
   writeFileSync(join(folder, 'typo.js'), 'function control(hop) {\n  return { push: true ;\n}\n');
+  // One whose program fails as it is run, before its first tick.
+  writeFileSync(join(folder, 'start.js'), 'const start = {};\nconst height = start.hip.z;\nfunction control(hop) {\n  return { push: false };\n}\n');
   // One that fails well into its run, after the thread has sent the page most of its rows.
   writeFileSync(join(folder, 'late.js'), 'function control(hop) {\n  if (hop.time > 3) throw new Error("late");\n  return { push: hop.contact };\n}\n');
   writeFileSync(join(folder, 'notes.txt'), 'not a controller');
@@ -34,11 +36,12 @@ test('a folder of the examples and three faulty controllers, graded as the page 
   execFileSync('node', [new URL('../../web/grade.mjs', import.meta.url).pathname, Site, 'apex', folder, '--out', out],
     { stdio: ['ignore', 'inherit', 'inherit'] });
   const table = readTable(readFileSync(out, 'utf8'));
-  assert.deepEqual(Object.keys(table), ['apex.js', 'autopilot.js', 'endless.js', 'late.js', 'travel.js', 'typo.js']);
+  assert.deepEqual(Object.keys(table), ['apex.js', 'autopilot.js', 'endless.js', 'late.js', 'start.js', 'travel.js', 'typo.js']);
   assert.equal(table['apex.js'].passed, 'yes');
-  for (const other of ['autopilot.js', 'travel.js', 'endless.js', 'late.js', 'typo.js']) assert.equal(table[other].passed, 'no', other);
+  for (const other of ['autopilot.js', 'travel.js', 'endless.js', 'late.js', 'start.js', 'typo.js']) assert.equal(table[other].passed, 'no', other);
   assert.match(table['endless.js'].why, /^The controller stopped at 0\.000 s, line 2: took longer than 250 ms\./);
   assert.match(table['typo.js'].why, /line 2: Unexpected token/);
+  assert.match(table['start.js'].why, /^The controller stopped at 0\.000 s, line 2: TypeError: /);
   assert.match(table['late.js'].why, /^The controller stopped at 3\.001 s, line 2: Error: late\. At most 1 of 4 hops/);
 
   // The page's Check of the same controller says the same.
