@@ -23,7 +23,8 @@
 //    turns with cold starts of a page that only clears a WebGL 2 canvas;
 // and last the weight of the site, everything included.
 // and each task's example checked headless, as the page's Check does: the time in its thread and
-// from the call to the score, against the task's toy time.
+// from the call to the score, against the task's toy time, from a page of its own and beside the
+// toy running.
 // Usage: TROMPLET_SITE=build-web/site node bench/web.mjs [ROUNDS]
 //   [--only reference|layouts|cold|check] [--layout desktop|phone] (against the bare page in that
 //   layout alone) [--kinds "panel on,controller running"] (those beside the bare page alone). Six
@@ -599,10 +600,11 @@ async function runController(page, task) {
 // Each task's example checked headless, each in a thread of its own as the page's Check does, in
 // turns, round after round: the time the run took in its thread, and from the call to the score
 // (the code readied, the thread taken, the run, its rows across and the task's judgement), each
-// against the task's own toy time.
-async function checks() {
+// against the task's own toy time. Beside the toy (Toy), its page open and running as the
+// visitor's is, or from a page that does nothing else.
+async function checks(toy) {
   const browser = await launch();
-  const { page } = await openPage(browser, url + 'manifest.webmanifest');
+  const { page } = toy ? await openLayout(browser) : await openPage(browser, url + 'manifest.webmanifest');
   const results = await page.evaluate(async (count) => {
     const { checkController, prepareThread } = await import('./controllerthread.js');
     const { Tasks, judge } = await import('./tasks.js');
@@ -634,7 +636,8 @@ async function checks() {
   await browser.close();
   for (const [name, r] of Object.entries(results)) {
     const times = (list) => `${spread(list, 1)} ms, ${(r.seconds * 1000 / median(list)).toFixed(0)} times real time`;
-    console.log(`check of ${name} (${r.seconds} s of the toy's time, ${r.passed.every(Boolean) ? 'passed every time' : 'FAILED'}): ` +
+    console.log(`check of ${name} ${toy ? 'beside the toy' : 'from a page of its own'} ` +
+      `(${r.seconds} s of the toy's time, ${r.passed.every(Boolean) ? 'passed every time' : 'FAILED'}): ` +
       `the run in its thread ${times(r.thread)}; from the call to the score ${times(r.whole)} with a thread ` +
       `started ahead, as the page has one, ${times(r.cold)} starting one`);
   }
@@ -810,7 +813,10 @@ if (!only || only === 'reference') {
 }
 if (!only || only === 'layouts') await layouts();
 if (!only || only === 'cold') await coldStarts();
-if (!only || only === 'check') await checks();
+if (!only || only === 'check') {
+  await checks(false);
+  await checks(true);
+}
 server.close();
 const bytes = siteBytes(Site);
 console.log(`site: ${bytes} bytes, ${(bytes / 1024).toFixed(0)} KiB (at most 1024 KiB)`);

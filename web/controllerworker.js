@@ -22,6 +22,7 @@
 // controller/thread.js.
 import { ColumnCount, handsOf, ReturnFault, shortened, ticksOf, viewOf } from './controllerform.js';
 import makeCheck from './check.js';
+import { WarmUps, WarmUpSeconds } from './controllerwarmup.js';
 
 let send = null;
 const Compile = Function;
@@ -317,24 +318,20 @@ function runCheck({ code, task, seconds, seed }, sending = true) {
     time, milliseconds: now() - started, fault };
 }
 
-// A controller of the thread's own, run before any visitor's for WarmUpSeconds of the toy's time:
-// the checking module and the thread's own code are made fast by running (the browser compiles
-// them again for the hot parts), and the visitor's first check should not wait for that.
-const WarmUp = `function control(hop) {__guard(1);
-  return __returned(2, { push: hop.contact && hop.velocity.z > 0, steer: { x: hop.hip.x < 0 ? 1 : -1, y: 1 },
-    watch: { z: hop.hip.z } });
-}`;
-const WarmUpSeconds = 20;
-
-// Started by its first message, before anything is taken away.
+// Started by its first message: the module made before anything is taken away.
 async function start({ port, wasm }) {
   send = port.postMessage.bind(port);
   try {
     check = await makeCheck({ ask: (values) => ask(values), wasmBinary: wasm, locateFile: (file) => file });
-    runCheck({ code: WarmUp, task: {}, seconds: WarmUpSeconds, seed: 1 }, false);
     port.addEventListener('message', onMessage);
     port.start();
     lockDown();
+    // Warmed up as a visitor's controller will run: after the lock-down, which changes what the
+    // compiled code was made for.
+    for (const code of WarmUps) {
+      const { fault } = runCheck({ code, task: {}, seconds: WarmUpSeconds, seed: 1 }, false);
+      if (fault) throw new Error(`a warm-up controller failed: ${fault.message}`);
+    }
   } catch (e) {
     send(faultOf(e, 0));
     return;
