@@ -264,9 +264,9 @@ function threadFor(code, task, seed, words) {
   const thread = {
     // The hands for a tick's row, {push, steerX, steerY, watch}: an entry of the thread's list.
     tick: (row, time) => ask({ type: 'tick', row, time }, 'hands', AnswerLimit, words.noAnswer(AnswerLimit / 1000)),
-    // A whole run of Seconds from the start, headless: {rows, columns, watch, time, milliseconds, fault}.
     // The program run once, ready for ticks.
     load: () => ask({ type: 'load', code: ready.code, task, seed }, 'loaded', AnswerLimit, words.noAnswer(AnswerLimit / 1000)),
+    // A whole run of Seconds from the start, headless: {rows, columns, watch, time, milliseconds, fault}.
     check: (seconds) => ask({ type: 'check', code: ready.code, task, seconds, seed }, 'checked', CheckLimit,
       words.noAnswer(CheckLimit / 1000)).then((m) => {
       if (!wellFormed(m, seconds)) throw new ControllerFault({ line: 0, message: words.malformed });
