@@ -110,10 +110,9 @@ cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL tromplet_site_worker_las
 # The controller's thread (web/controllerworker.js) with what it imports, bundled into one classic
 # script: the page hands its code to a frame with no origin, which cannot load a module or any
 # file of the site. What it imports are the controller's form (web/controllerform.js, which reads
-# the sample's columns from controls.js), the controllers it warms up with
-# (web/controllerwarmup.js) and the checking module, a controller's run without a window or a
-# clock (app/Check.cpp), whose WebAssembly is handed over beside it. Strict, as the module it was:
-# a bundle is not by itself.
+# the sample's columns from controls.js) and the checking module, a controller's run without a
+# window or a clock (app/Check.cpp), whose WebAssembly is handed over beside it. Strict, as the
+# module it was: a bundle is not by itself.
 set(TROMPLET_THREAD ${CMAKE_BINARY_DIR}/thread)
 add_executable(tromplet_check ${CMAKE_SOURCE_DIR}/app/Check.cpp)
 target_link_libraries(tromplet_check PRIVATE tromplet_control)
@@ -128,7 +127,7 @@ target_link_options(tromplet_check PRIVATE
   "SHELL:-s EXPORTED_FUNCTIONS=_CheckStart,_CheckRun"
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/Check.js")
 set_property(TARGET tromplet_check APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/Check.js)
-foreach(file controllerworker.js controllerform.js controllerwarmup.js)
+foreach(file controllerworker.js controllerform.js)
   configure_file(${CMAKE_SOURCE_DIR}/web/${file} ${TROMPLET_THREAD}/${file} COPYONLY)
 endforeach()
 add_custom_command(OUTPUT ${TROMPLET_SITE}/controller/thread.js ${TROMPLET_SITE}/controller/check.wasm
@@ -139,7 +138,6 @@ add_custom_command(OUTPUT ${TROMPLET_SITE}/controller/thread.js ${TROMPLET_SITE}
           --outfile=${TROMPLET_SITE}/controller/thread.js
   COMMAND ${CMAKE_COMMAND} -E copy ${TROMPLET_THREAD}/check.wasm ${TROMPLET_SITE}/controller/check.wasm
   DEPENDS tromplet_check ${TROMPLET_THREAD}/controllerworker.js ${TROMPLET_THREAD}/controllerform.js
-          ${TROMPLET_THREAD}/controllerwarmup.js
           ${TROMPLET_SITE}/controls.js
   COMMENT "Bundling the controller's thread"
   VERBATIM)

@@ -10,6 +10,7 @@
 // on which the frame says how the thread failed to start and answers whether it is still there.
 import { ColumnCount, shortened, TickSeconds, ticksOf } from './controllerform.js';
 import { CodeFault, instrument } from './instrument.js';
+import { WarmUps, WarmUpSeconds } from './controllerwarmup.js';
 
 // How long the page waits for one answer, and for a whole check, before it stops the thread: the
 // thread's own checks stop a slow controller sooner, and say where.
@@ -48,7 +49,7 @@ const House = `<!doctype html><meta charset="utf-8"><script>
 addEventListener('message', function handed(event) {
   if (event.source !== parent) return;
   removeEventListener('message', handed);
-  const { source, wasm, work, house } = event.data;
+  const { source, wasm, warmUps, warmUpSeconds, work, house } = event.data;
   house.onmessage = () => house.postMessage({ type: 'here' });
   try {
     const worker = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
@@ -56,14 +57,15 @@ addEventListener('message', function handed(event) {
       e.preventDefault();
       house.postMessage({ type: 'error', message: String(e.message) });
     });
-    worker.postMessage({ port: work, wasm }, [work]);
+    worker.postMessage({ port: work, wasm, warmUps, warmUpSeconds }, [work]);
   } catch (e) {
     house.postMessage({ type: 'error', message: String(e) });
   }
 });
 <\/script>`;
 
-// The thread's code and its checking module's, fetched once for every thread.
+// The thread's code and its checking module's, fetched once for every thread, and the controllers
+// it warms up on, instrumented once.
 let threadCode = null;
 function codeOfThread() {
   const fetched = (file, as) => fetch(new URL(file, import.meta.url)).then((response) => {
@@ -71,6 +73,7 @@ function codeOfThread() {
     return response[as]();
   });
   threadCode ??= Promise.all([fetched('./controller/thread.js', 'text'), fetched('./controller/check.wasm', 'arrayBuffer')])
+    .then(([source, wasm]) => ({ source, wasm, warmUps: WarmUps.map((text) => instrument(text).code), warmUpSeconds: WarmUpSeconds }))
     .catch((e) => { threadCode = null; throw e; });
   return threadCode;
 }
@@ -128,9 +131,8 @@ function newThread() {
   work.port1.start();
   house.port1.start();
   frame.addEventListener('load', () => {
-    codeOfThread().then(([source, wasm]) => {
-      frame.contentWindow?.postMessage({ source, wasm, work: work.port2, house: house.port2 }, '*',
-        [work.port2, house.port2]);
+    codeOfThread().then((code) => {
+      frame.contentWindow?.postMessage({ ...code, work: work.port2, house: house.port2 }, '*', [work.port2, house.port2]);
     }, (e) => {
       started.failed = String(e.message);
       settle();
@@ -157,7 +159,7 @@ function stillThere(house, limit) {
 }
 
 // A thread started ahead, that has run nothing yet: the next controller takes it, and its start
-// (the thread, its module, taking away what reaches outside) is not waited for then.
+// (the thread, its module, taking away what reaches outside, its warm-up) is not waited for then.
 // Resolves once the spare has started (or failed to).
 let spare = null;
 export function prepareThread() {

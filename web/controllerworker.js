@@ -5,9 +5,11 @@
 // checking module (the toy without a window, check.js) from the code it is handed, keeps what it
 // needs for itself, and takes away from its global scope everything that reaches outside (fetch,
 // importScripts, indexedDB, postMessage, timers, the Function constructor...): a controller that
-// tries one is stopped, told which and where. The text it runs comes checked from instrument.js.
+// tries one is stopped, told which and where. Then it warms up on controllers of its own
+// (controllerwarmup.js), before any visitor's. The text it runs comes checked from instrument.js.
 //
-// Its first message is {port, wasm}: its line to the page and the checking module's code. On
+// Its first message is {port, wasm, warmUps, warmUpSeconds}: its line to the page, the checking
+// module's code, and the controllers it warms up on, instrumented, and for how long each. On
 // that line the page asks, one message at a time, and the thread answers each:
 //   (once started)                    -> {type: 'ready'} or a fault
 //   {type: 'load', code, task, seed}  -> {type: 'loaded'} or a fault
@@ -22,7 +24,6 @@
 // controller/thread.js.
 import { ColumnCount, handsOf, ReturnFault, shortened, ticksOf, viewOf } from './controllerform.js';
 import makeCheck from './check.js';
-import { WarmUps, WarmUpSeconds } from './controllerwarmup.js';
 
 let send = null;
 const Compile = Function;
@@ -270,7 +271,8 @@ const RowsSent = 150;
 
 // A whole run from the start, headless: every tick's row, and what the controller watched then,
 // a column of numbers for each name it watched (NaN at the ticks it did not). Sent on the way,
-// {type: 'rows', rows} the rows so far; the rows in the answer are those not sent yet.
+// {type: 'rows', rows} the rows since the last part; the rows in the answer are those not sent
+// yet.
 function runCheck({ code, task, seconds, seed }, sending = true) {
   const columns = ColumnCount;
   const ticks = ticksOf(seconds);
@@ -319,7 +321,7 @@ function runCheck({ code, task, seconds, seed }, sending = true) {
 }
 
 // Started by its first message: the module made before anything is taken away.
-async function start({ port, wasm }) {
+async function start({ port, wasm, warmUps, warmUpSeconds }) {
   send = port.postMessage.bind(port);
   try {
     check = await makeCheck({ ask: (values) => ask(values), wasmBinary: wasm, locateFile: (file) => file });
@@ -328,11 +330,16 @@ async function start({ port, wasm }) {
     lockDown();
     // Warmed up as a visitor's controller will run: after the lock-down, which changes what the
     // compiled code was made for.
-    for (const code of WarmUps) {
-      const { fault } = runCheck({ code, task: {}, seconds: WarmUpSeconds, seed: 1 }, false);
-      if (fault) throw new Error(`a warm-up controller failed: ${fault.message}`);
+    for (const code of warmUps) {
+      const { fault } = runCheck({ code, task: {}, seconds: warmUpSeconds, seed: 1 }, false);
+      if (fault) {
+        stopped = true;
+        send({ type: 'fault', line: 0, message: `a warm-up controller failed: ${fault.message}`, time: 0 });
+        return;
+      }
     }
   } catch (e) {
+    stopped = true;
     send(faultOf(e, 0));
     return;
   }
